@@ -1,0 +1,92 @@
+#pragma once
+// A display cell of the field book: the text shown is the value. Looks follow
+// from the kind, so a cell stores only what varies between cells.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace kemvot {
+
+enum CellKind : std::int32_t {
+  kHeader = 0,
+  kReading = 1,
+  kMean = 2,  // backsight or foresight mean, height of instrument
+  kElevation = 3,
+  kStation = 4,
+  kNote = 5,
+  kMark = 6,
+  kAdjElevation = 7,
+  kClosure = 8,
+};
+
+struct Rgb {
+  std::uint8_t r, g, b;
+  friend bool operator==(Rgb, Rgb) = default;
+};
+
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kBlue{0, 0, 255};
+inline constexpr Rgb kRed{255, 0, 0};
+inline constexpr Rgb kGrey{128, 128, 128};
+
+struct CellLooks {
+  Rgb colour;
+  int fontSizeOffset;  // added to the display font size
+  bool bold;
+  bool italic;
+  const char* fontName;  // nullptr: the display font
+  int width;
+  bool editOnClick;       // click selects, double click edits a reading
+  bool editNoteOnDblClick;
+};
+
+const CellLooks& LooksOf(std::int32_t kind);
+
+class TCustLabel {
+ public:
+  TCustLabel(int top, int left, std::string text, std::int32_t kind);
+  ~TCustLabel();
+  TCustLabel(const TCustLabel&) = delete;
+  TCustLabel& operator=(const TCustLabel&) = delete;
+
+  std::string text;
+  double value = 0;  // the number of the text the cell was made with (see CreateCell)
+  std::int32_t kind;
+  std::int32_t tag = 0;
+  std::int16_t top;
+  std::int16_t left;
+  bool visible = true;
+
+  const CellLooks& Looks() const { return LooksOf(kind); }
+  int Width() const { return Looks().width; }
+
+  // Cells anchored to this one live and die with it.
+  void Adopt(std::unique_ptr<TCustLabel> cell);
+  template <class F>
+  void ForEachOwned(F&& f) {
+    for (TCustLabel* c = firstOwned_.get(); c; c = c->nextSibling_.get()) {
+      f(*c);
+      c->ForEachOwned(f);
+    }
+  }
+
+  // Flat slot number of the slot that refers to this cell in its run, or -1.
+  std::int32_t slotIndex = -1;
+
+ private:
+  std::unique_ptr<TCustLabel> firstOwned_;
+  std::unique_ptr<TCustLabel> nextSibling_;
+};
+
+// Reading and writing through a slot reference that may be empty: an empty
+// slot reads as the empty text and ignores writes.
+inline const std::string& TextOf(const TCustLabel* c) {
+  static const std::string kEmpty;
+  return c ? c->text : kEmpty;
+}
+inline void SetText(TCustLabel* c, std::string text) {
+  if (c) c->text = std::move(text);
+}
+
+}  // namespace kemvot

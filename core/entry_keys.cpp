@@ -1,0 +1,87 @@
+// The entry field: the Enter key, the OK button and the order check of wires.
+#include "core/field_book.h"
+
+namespace kemvot {
+
+namespace {
+const char* const kLessThanPrevious = "Data entry error - the wire value must be less than the previous value";
+const char* const kGreaterThanNext = "Data entry error - the wire value must be greater than the next value";
+
+// A neighbour whose text is not a number sets no bound.
+bool NeighbourValue(const TCustLabel* c, float& out) {
+  long double v = 0;
+  if (!c || !TryValueOf(c->text, v)) return false;
+  out = static_cast<float>(v);
+  return true;
+}
+}  // namespace
+
+bool FieldBook::editWireKeyPress(int key, const std::string& entryText) {
+  if (key != kEnterKey) return false;
+  if (inKeyPress_) return true;  // a message box let the key in again
+  inKeyPress_ = true;
+  struct Guard {
+    bool& flag;
+    ~Guard() { flag = false; }
+  } guard{inKeyPress_};
+
+  if (entryText.empty() || entryText == "0") return true;
+  if (!ValidateThread(entryText, true)) return true;
+  std::string reading = Format(ValueOf(entryText));
+  bool placed = LevelMethod == 1 ? ProcessThreadValue(reading) : ProcessThreadValue1Wire(reading);
+  if (placed) {
+    window_.EnableCommand(Command::Beginanotherlevelrun1, false);
+    Dirty = true;
+    window_.EnableCommand(Command::sbSave, true);
+  }
+  return true;
+}
+
+void FieldBook::btnOKClick(const std::string& entryText) {
+  editWireKeyPress(kEnterKey, entryText);
+  window_.SetEntryText("");
+  window_.FocusEntry();
+  window_.SelectEntryText();
+}
+
+bool FieldBook::ValidateThread(const std::string& text, bool fromEntry) {
+  long double v = 0;
+  if (!TryValueOf(text, v)) {
+    window_.SetEntryText(Format(0));
+    window_.SelectEntryText();
+    return false;
+  }
+  // Single precision, so a wire equal to the one before passes.
+  const float wire = static_cast<float>(v);
+  if (LevelMethod == 1) {
+    if (fromEntry) {
+      int ws = CurRun().WireState;
+      bool laterWire = ws == 2 || ws == 3 || ws == 5 || ws == 6;
+      if (laterWire && !InsertMode && wire > LastWire && LastWire != 0) {
+        window_.SetEntryText(Format(0));
+        window_.SelectEntryText();
+        window_.ShowError(kLessThanPrevious);
+        return false;
+      }
+    } else {
+      float bound = 0;
+      if (NeighbourValue(EditPrevCell, bound) && bound < wire) {
+        window_.ShowError(kLessThanPrevious);
+        return false;
+      }
+      if (NeighbourValue(EditNextCell, bound) && bound > wire) {
+        window_.ShowError(kGreaterThanNext);
+        return false;
+      }
+    }
+  }
+  if (fromEntry) LastWire = wire;
+  return true;
+}
+
+void FieldBook::FinishReading(bool foresightCompleted) {
+  window_.EnableCommand(Command::AdjustMenuItem, foresightCompleted);
+  if (!foresightCompleted || !Replaying) window_.EnableCommand(Command::sbAdjust, foresightCompleted);
+}
+
+}  // namespace kemvot

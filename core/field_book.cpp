@@ -1,0 +1,74 @@
+#include "core/field_book.h"
+
+namespace kemvot {
+
+FieldBook::FieldBook(BookWindow& window) : window_(window) {
+  for (int n = 1; n <= kMaxRuns; ++n) store_.LevelRuns(n).Reset(LevelMethod == 1);
+}
+
+int FieldBook::Decimals() const { return DecimalsOf(NumberFormat); }
+
+TCustLabel* FieldBook::CreateCell(int top, int left, const std::string& text, int kind,
+                                  TCustLabel* anchor) {
+  auto cell = std::make_unique<TCustLabel>(top, left, text, kind);
+  bool numeric = kind == kReading || kind == kMean || kind == kElevation || kind == kAdjElevation;
+  if (numeric && !text.empty()) cell->value = static_cast<double>(ValueOf(text));
+  TCustLabel* made = cell.get();
+  TLevelRun& run = CurRun();
+  if (anchor) {
+    anchor->Adopt(std::move(cell));
+  } else if (kind == kReading) {
+    run.AppendReading(std::move(cell));
+    made->tag = store_.RunIndex() * 1000 + run.WireCellCount();
+  } else if (kind == kElevation) {
+    run.SetStartElevCell(std::move(cell));
+  } else {
+    windowCells_.push_back(std::move(cell));
+  }
+  return made;
+}
+
+void FieldBook::InitLabels() {
+  TLevelRun& run = CurRun();
+  for (int p = 1; p <= run.EntryPage; ++p)
+    for (int r = 1; r <= RowsPerPage(); ++r) run.ClearRowSlots(p, r);
+  run.StartElevCell = nullptr;
+}
+
+void FieldBook::DeallocateLabels() {
+  for (int n = 1; n <= store_.RunCount(); ++n) store_.LevelRuns(n).Reset(LevelMethod == 1);
+  store_.SetRunCount(1);
+  store_.SelectRun(1);
+}
+
+long double FieldBook::GetMean(const TCustLabel* a, const TCustLabel* b, const TCustLabel* c) const {
+  // Each wire is held in single precision, the sum is scaled by an extended third.
+  constexpr long double kThird = 1.0L / 3.0L;
+  float fa = static_cast<float>(ValueOf(TextOf(a)));
+  float fb = static_cast<float>(ValueOf(TextOf(b)));
+  float fc = static_cast<float>(ValueOf(TextOf(c)));
+  return (static_cast<long double>(fa) + fb + fc) * kThird;
+}
+
+std::string FieldBook::TurningPointName(int page, int row) const {
+  return "TP" + std::to_string((page - 1) * RowsPerPage() + row - CurRun().TPBase);
+}
+
+FieldBook::RowRef FieldBook::PreviousRow(int page, int row) const {
+  if (row > 1) return {page, row - 1};
+  return {page - 1, RowsPerPage()};
+}
+
+long double FieldBook::ValueAt(int page, int row, int slot) const {
+  return ValueOf(TextOf(CurRun().CellAt(page, row, slot)));
+}
+
+void FieldBook::SetTextAt(int page, int row, int slot, std::string text) {
+  SetText(CurRun().CellAt(page, row, slot), std::move(text));
+}
+
+void FieldBook::RewriteReading(TCustLabel* c) const {
+  if (c) c->text = Format(ValueOf(c->text));
+}
+
+}  // namespace kemvot

@@ -1,0 +1,130 @@
+#pragma once
+// The field book: the run store, the window-wide values of the computation,
+// and the operations that enter, reduce and show readings. It reports to the
+// screen only through BookWindow.
+
+#include <string>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/book_window.h"
+#include "core/cell.h"
+#include "core/number_text.h"
+#include "core/run_store.h"
+
+namespace kemvot {
+
+inline constexpr int kEnterKey = '\r';
+
+class FieldBook {
+ public:
+  explicit FieldBook(BookWindow& window);
+  FieldBook(const FieldBook&) = delete;
+  FieldBook& operator=(const FieldBook&) = delete;
+
+  // --- window-wide values of the computation ---
+  int LevelMethod = 1;  // 1 three-wire, 0 single-wire
+  int WireCount() const { return LevelMethod == 1 ? 3 : 1; }
+  int RowsPerPage() const { return LevelMethod == 1 ? 6 : 12; }
+  std::string NumberFormat = "####0.000";
+  float StadiaFactor = 100.0f;
+  float MaxSightDist = 300.0f;
+  float MaxCenterWire = 0.02f;
+  int BSFSTol = 200;
+  std::string StartElevText = "0";
+  std::string NoteText;
+  std::string ClosureText;
+  bool Replaying = false;
+  bool Dirty = false;
+  bool InsertMode = false;
+  float LastWire = 0;
+  TCustLabel* EditPrevCell = nullptr;
+  TCustLabel* EditNextCell = nullptr;
+
+  RunStore& Store() { return store_; }
+  const RunStore& Store() const { return store_; }
+  TLevelRun& CurRun() { return store_.CurRun(); }
+  const TLevelRun& CurRun() const { return store_.CurRun(); }
+  BookWindow& Window() { return window_; }
+
+  // --- cells ---
+  // Makes a cell with the looks of its kind, owned by `anchor`. Without an
+  // anchor the window owns it: a reading joins the current run's sequence
+  // (and gets its tag), an elevation becomes the run's starting elevation.
+  TCustLabel* CreateCell(int top, int left, const std::string& text, int kind, TCustLabel* anchor);
+  // Empties the slot references of the current run, destroying nothing.
+  void InitLabels();
+  // Destroys every cell of every run and leaves one empty run.
+  void DeallocateLabels();
+  long double GetMean(const TCustLabel* a, const TCustLabel* b, const TCustLabel* c) const;
+  std::string Format(long double v) const { return FormatValue(v, NumberFormat); }
+  int Decimals() const;
+
+  // --- entry ---
+  // The entry field's key handler; returns true when the key was consumed.
+  bool editWireKeyPress(int key, const std::string& entryText);
+  void btnOKClick(const std::string& entryText);
+  bool ValidateThread(const std::string& text, bool fromEntry);
+  // Place and reduce one formatted reading; false when it was refused or failed
+  // (the run is then as it was before the reading).
+  bool ProcessThreadValue(const std::string& text);
+  bool ProcessThreadValue1Wire(const std::string& text);
+  void Recalculate();
+
+  // --- pages ---
+  void ShowPage(int page);
+  void HidePage(int page);
+  std::string PageCaption() const;
+  std::string RunCaption() const;
+  void UpdateCaptions();
+
+  // Station name of a turning point row: "TP" + its number in the run.
+  std::string TurningPointName(int page, int row) const;
+
+ private:
+  struct RowRef {
+    int page;
+    int row;
+  };
+  // The station row before (page, row): across a page break it is the last
+  // row of the previous page.
+  RowRef PreviousRow(int page, int row) const;
+  static int LineTop(int line) { return 20 * line + 4; }
+
+  // A reading that would open a page past the run's last is refused.
+  bool RefusePageOverflow();
+  void BreakPage();
+  void BringEntryPageIntoView();
+  void FinishReading(bool foresightCompleted);
+  void RewriteReading(TCustLabel* c) const;
+  long double ValueAt(int page, int row, int slot) const;
+  void SetTextAt(int page, int row, int slot, std::string text);
+
+  // Formulas shared by entry and recalculation.
+  long double Interval(const TCustLabel* first, const TCustLabel* third) const;
+  std::string SightMark(const TCustLabel* first, const TCustLabel* third) const;
+  std::string CenterMark(const TCustLabel* center, const TCustLabel* mean) const;
+  // Nothing when the foresight interval is zero (no test is made).
+  std::optional<std::string> BalanceMark(RowRef prev, RowRef row) const;
+  float SetupLength(RowRef prev, RowRef row) const;
+
+  void ReduceForesight(int p, int r, const char*& step);
+  void ReduceBacksight(int p, int r, const char*& step);
+  void CreateBenchMarkCells(int p, int r, int elevTop, int elevLeft, int stationTop, int stationLeft,
+                            int notesTop, int notesLeft, int closureTop, int closureLeft);
+  void CreateNoteCells(int p, int r, TCustLabel* anchor, int notesTop, int notesLeft, int closureTop,
+                       int closureLeft);
+
+  void RecalculateThreeWire(int& p, int& r);
+  void RecalculateSingleWire(int& p, int& r);
+  int LastRowToRecalculate(int page) const;
+
+  BookWindow& window_;
+  RunStore store_;
+  std::vector<std::unique_ptr<TCustLabel>> windowCells_;
+  bool inKeyPress_ = false;
+};
+
+}  // namespace kemvot

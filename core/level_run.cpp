@@ -1,0 +1,101 @@
+#include "core/level_run.h"
+
+#include <stdexcept>
+
+namespace kemvot {
+
+namespace {
+bool InRange(int page, int row, int slot) {
+  return page >= 1 && page <= kMaxPages && row >= 1 && row <= kMaxRowsPerPage && slot >= 0 &&
+         slot < kSlotsPerRow;
+}
+}  // namespace
+
+const TLevelRun::Row* TLevelRun::FindRow(int page, int row) const {
+  if (page < 1 || page > PagesHeld() || row < 1 || row > kMaxRowsPerPage) return nullptr;
+  const auto& p = pages_[static_cast<std::size_t>(page - 1)];
+  return p ? &(*p)[static_cast<std::size_t>(row - 1)] : nullptr;
+}
+
+TLevelRun::Row& TLevelRun::RowFor(int page, int row) {
+  if (page > PagesHeld()) pages_.resize(static_cast<std::size_t>(page));
+  auto& p = pages_[static_cast<std::size_t>(page - 1)];
+  if (!p) p = std::make_unique<Page>();
+  return (*p)[static_cast<std::size_t>(row - 1)];
+}
+
+TCustLabel* TLevelRun::CellAt(int page, int row, int slot) const {
+  if (slot < 0 || slot >= kCellSlots) return nullptr;
+  const Row* r = FindRow(page, row);
+  return r ? r->cells[static_cast<std::size_t>(slot)] : nullptr;
+}
+
+void TLevelRun::SetCell(int page, int row, int slot, TCustLabel* cell) {
+  if (!InRange(page, row, slot) || slot >= kCellSlots) throw std::out_of_range("no such cell slot");
+  if (!cell && !FindRow(page, row)) return;
+  RowFor(page, row).cells[static_cast<std::size_t>(slot)] = cell;
+  if (cell) cell->slotIndex = FlatSlot(page, row, slot);
+}
+
+float TLevelRun::FloatAt(int page, int row, int slot) const {
+  if (slot < slTp2TpDist || slot > slAdjValue) return 0;
+  const Row* r = FindRow(page, row);
+  return r ? r->floats[static_cast<std::size_t>(slot - slTp2TpDist)] : 0.0f;
+}
+
+void TLevelRun::SetFloat(int page, int row, int slot, float v) {
+  if (!InRange(page, row, slot) || slot < slTp2TpDist || slot > slAdjValue)
+    throw std::out_of_range("no such float slot");
+  RowFor(page, row).floats[static_cast<std::size_t>(slot - slTp2TpDist)] = v;
+}
+
+void TLevelRun::ClearRowSlots(int page, int row) {
+  if (!FindRow(page, row)) return;
+  RowFor(page, row).cells.fill(nullptr);
+}
+
+TCustLabel* TLevelRun::Reading(int sequence) const {
+  if (sequence < 1 || sequence > WireCellCount()) return nullptr;
+  return readings_[static_cast<std::size_t>(sequence - 1)].get();
+}
+
+TCustLabel* TLevelRun::AppendReading(std::unique_ptr<TCustLabel> cell) {
+  readings_.push_back(std::move(cell));
+  return readings_.back().get();
+}
+
+void TLevelRun::EmptySlotOf(TCustLabel& cell) {
+  if (cell.slotIndex < 0) return;
+  int page = cell.slotIndex / kSlotsPerPage + 1;
+  int rest = cell.slotIndex % kSlotsPerPage;
+  int row = rest / kSlotsPerRow + 1;
+  int slot = rest % kSlotsPerRow;
+  if (CellAt(page, row, slot) == &cell) RowFor(page, row).cells[static_cast<std::size_t>(slot)] = nullptr;
+}
+
+void TLevelRun::DestroyLastReading() {
+  if (readings_.empty()) return;
+  TCustLabel& last = *readings_.back();
+  EmptySlotOf(last);
+  last.ForEachOwned([this](TCustLabel& c) { EmptySlotOf(c); });
+  readings_.pop_back();
+}
+
+void TLevelRun::SetStartElevCell(std::unique_ptr<TCustLabel> cell) {
+  startElevOwned_ = std::move(cell);
+  StartElevCell = startElevOwned_.get();
+}
+
+void TLevelRun::Reset(bool threeWire) {
+  StartElevCell = nullptr;
+  pages_.clear();
+  pages_.shrink_to_fit();
+  readings_.clear();
+  readings_.shrink_to_fit();
+  startElevOwned_.reset();
+  TotalDistance = 0;
+  EntryPage = TPBase = EntryLine = EntryRow = StationCount = ShownPage = 1;
+  WireState = threeWire ? 4 : 2;
+}
+
+}  // namespace kemvot

@@ -1,0 +1,104 @@
+#pragma once
+// One level run of the book: its page table of station rows and slots, the
+// reading cells in entry order, and the entry counters.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/cell.h"
+
+namespace kemvot {
+
+enum Slot : int {
+  slStation = 0,
+  slNotes = 1,
+  slBS1 = 2,
+  slBS2 = 3,
+  slBS3 = 4,
+  slFS1 = 5,
+  slFS2 = 6,
+  slFS3 = 7,
+  slHI = 8,
+  slBSMean = 9,
+  slFSMean = 10,
+  slElev = 11,
+  slAdjElev = 12,
+  slBSDistMark = 13,
+  slBSCenterMark = 14,
+  slFSDistMark = 15,
+  slFSCenterMark = 16,
+  slBalanceMark = 17,
+  slClosure = 18,
+  slTp2TpDist = 19,
+  slCorrection = 20,
+  slAdjValue = 21,
+};
+
+inline constexpr int kMaxPages = 500;
+inline constexpr int kMaxRowsPerPage = 12;
+inline constexpr int kSlotsPerRow = 23;
+inline constexpr int kCellSlots = 19;  // slots 0..18 refer to cells
+inline constexpr int kSlotsPerPage = kMaxRowsPerPage * kSlotsPerRow;
+
+// The flat slot number of page 1..500, row 1..12, slot 0..22.
+constexpr int FlatSlot(int page, int row, int slot) {
+  return (page - 1) * kSlotsPerPage + (row - 1) * kSlotsPerRow + slot;
+}
+
+class TLevelRun {
+ public:
+  TLevelRun() = default;
+  TLevelRun(const TLevelRun&) = delete;
+  TLevelRun& operator=(const TLevelRun&) = delete;
+
+  // Slot access; a page never written reads as empty slots and zero floats.
+  TCustLabel* CellAt(int page, int row, int slot) const;
+  void SetCell(int page, int row, int slot, TCustLabel* cell);
+  float FloatAt(int page, int row, int slot) const;
+  void SetFloat(int page, int row, int slot, float v);
+  // Empties the cell slots 0..18 of a row, destroying nothing.
+  void ClearRowSlots(int page, int row);
+  int PagesHeld() const { return static_cast<int>(pages_.size()); }
+
+  // Reading cells in entry order; sequence numbers count from 1.
+  int WireCellCount() const { return static_cast<int>(readings_.size()); }
+  TCustLabel* Reading(int sequence) const;
+  TCustLabel* AppendReading(std::unique_ptr<TCustLabel> cell);
+  // Destroys the last reading with every cell it owns, emptying their slots.
+  void DestroyLastReading();
+
+  TCustLabel* StartElevCell = nullptr;
+  void SetStartElevCell(std::unique_ptr<TCustLabel> cell);
+
+  // Destroys every cell, frees the page table and sets the counters of an
+  // empty run: the first reading is the backsight on the bench mark.
+  void Reset(bool threeWire);
+
+  float TotalDistance = 0;
+  int EntryPage = 1;
+  int TPBase = 1;
+  int EntryLine = 1;
+  int EntryRow = 1;
+  int StationCount = 1;
+  int WireState = 4;
+  int ShownPage = 1;
+
+ private:
+  struct Row {
+    std::array<TCustLabel*, kCellSlots> cells{};
+    std::array<float, 3> floats{};  // slTp2TpDist, slCorrection, slAdjValue
+  };
+  using Page = std::array<Row, kMaxRowsPerPage>;
+
+  const Row* FindRow(int page, int row) const;
+  Row& RowFor(int page, int row);
+  void EmptySlotOf(TCustLabel& cell);
+
+  std::vector<std::unique_ptr<Page>> pages_;
+  std::vector<std::unique_ptr<TCustLabel>> readings_;
+  std::unique_ptr<TCustLabel> startElevOwned_;
+};
+
+}  // namespace kemvot

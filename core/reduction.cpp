@@ -1,0 +1,43 @@
+// The formulas of a sight, shared by entry and recalculation. Tolerance tests
+// compare decimal values, so a reading sitting exactly on a limit passes.
+#include <cmath>
+
+#include "core/field_book.h"
+
+namespace kemvot {
+
+long double FieldBook::Interval(const TCustLabel* first, const TCustLabel* third) const {
+  return ValueOf(TextOf(first)) - ValueOf(TextOf(third));
+}
+
+std::string FieldBook::SightMark(const TCustLabel* first, const TCustLabel* third) const {
+  long double distance = Interval(first, third) * StadiaFactor;
+  if (Exceeds(distance, DecimalOf(MaxSightDist), Decimals())) return ">" + Format(MaxSightDist);
+  return "";
+}
+
+std::string FieldBook::CenterMark(const TCustLabel* center, const TCustLabel* mean) const {
+  long double d = std::fabs(ValueOf(TextOf(center)) - ValueOf(TextOf(mean)));
+  return Exceeds(d, DecimalOf(MaxCenterWire), Decimals()) ? "ERROR" : "";
+}
+
+std::optional<std::string> FieldBook::BalanceMark(RowRef prev, RowRef row) const {
+  const TLevelRun& run = CurRun();
+  long double fsInterval =
+      Interval(run.CellAt(row.page, row.row, slFS1), run.CellAt(row.page, row.row, slFS3));
+  if (fsInterval == 0) return std::nullopt;
+  long double bsInterval =
+      Interval(run.CellAt(prev.page, prev.row, slBS1), run.CellAt(prev.page, prev.row, slBS3));
+  long double d = std::fabs((bsInterval - fsInterval) * StadiaFactor);
+  return Exceeds(d, BSFSTol, Decimals()) ? "NOT BAL" : "";
+}
+
+float FieldBook::SetupLength(RowRef prev, RowRef row) const {
+  const TLevelRun& run = CurRun();
+  long double fs = Interval(run.CellAt(row.page, row.row, slFS1), run.CellAt(row.page, row.row, slFS3));
+  long double bs =
+      Interval(run.CellAt(prev.page, prev.row, slBS1), run.CellAt(prev.page, prev.row, slBS3));
+  return static_cast<float>((fs + bs) * StadiaFactor);
+}
+
+}  // namespace kemvot

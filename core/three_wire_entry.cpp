@@ -1,0 +1,163 @@
+// Three-wire leveling: each sight is three readings, wire #1 the largest.
+// A page holds six station rows of four lines each.
+#include <cmath>
+
+#include "core/field_book.h"
+
+namespace kemvot {
+
+namespace {
+// Line numbers of station row r (1..6).
+int FirstLine(int r) { return 4 * r - 3; }
+int MiddleLine(int r) { return 4 * r - 2; }
+int ThirdLine(int r) { return 4 * r - 1; }
+int SpareLine(int r) { return 4 * r; }
+
+const char* const kForesightPrompts[] = {"Fore Sight Wire #1", "Fore Sight Wire #2", "Fore Sight Wire #3",
+                                         "Back Sight Wire #1", "Back Sight Wire #2", "Back Sight Wire #3"};
+}  // namespace
+
+void FieldBook::CreateNoteCells(int p, int r, TCustLabel* anchor, int notesTop, int notesLeft,
+                                int closureTop, int closureLeft) {
+  TLevelRun& run = CurRun();
+  run.SetCell(p, r, slNotes, CreateCell(notesTop, notesLeft, Replaying ? NoteText : "-notes-", kNote, anchor));
+  run.SetCell(p, r, slClosure,
+              CreateCell(closureTop, closureLeft, Replaying ? ClosureText : "", kClosure, anchor));
+}
+
+void FieldBook::CreateBenchMarkCells(int p, int r, int elevTop, int elevLeft, int stationTop,
+                                     int stationLeft, int notesTop, int notesLeft, int closureTop,
+                                     int closureLeft) {
+  TLevelRun& run = CurRun();
+  TCustLabel* anchor = run.CellAt(p, r, slBS1);
+  CreateCell(elevTop, elevLeft, Format(ValueOf(StartElevText)), kElevation, nullptr);
+  run.SetCell(p, r, slStation,
+              CreateCell(stationTop, stationLeft, "BM" + std::to_string(run.TPBase), kStation, anchor));
+  CreateNoteCells(p, r, anchor, notesTop, notesLeft, closureTop, closureLeft);
+}
+
+void FieldBook::ReduceForesight(int p, int r, const char*& step) {
+  TLevelRun& run = CurRun();
+  TCustLabel* fs3 = run.CellAt(p, r, slFS3);
+  const int middle = LineTop(MiddleLine(r));
+
+  step = "Getting mean of FS";
+  long double mean = GetMean(run.CellAt(p, r, slFS1), run.CellAt(p, r, slFS2), fs3);
+  run.SetCell(p, r, slFSMean, CreateCell(middle, 268, Format(mean), kMean, fs3));
+  run.SetCell(p, r, slStation, CreateCell(middle, 468, TurningPointName(p, r), kStation, fs3));
+
+  step = "Creating closure label";
+  CreateNoteCells(p, r, fs3, middle, 533, LineTop(ThirdLine(r)), 468);
+
+  step = "Setting elevation";
+  const RowRef prev = PreviousRow(p, r);
+  const bool hasPrevious = p > 1 || r > 1;
+  if (hasPrevious) {
+    long double elev = ValueAt(prev.page, prev.row, slHI) - ValueAt(p, r, slFSMean);
+    run.SetCell(p, r, slElev, CreateCell(middle, 334, Format(elev), kElevation, fs3));
+  }
+
+  step = "Setting adjusted elevation";
+  run.SetCell(p, r, slAdjElev, CreateCell(middle, 403, "", kAdjElevation, fs3));
+
+  step = "Checking error conditions";
+  run.SetCell(p, r, slFSCenterMark, CreateCell(LineTop(ThirdLine(r)), 268, "", kMark, fs3));
+  run.SetCell(p, r, slFSDistMark, CreateCell(LineTop(FirstLine(r)), 268, "", kMark, fs3));
+  run.SetCell(p, r, slBalanceMark, CreateCell(LineTop(SpareLine(r)), 268, "", kMark, fs3));
+
+  step = "Max sight ditance";
+  SetTextAt(p, r, slFSDistMark, SightMark(run.CellAt(p, r, slFS1), fs3));
+
+  step = "Max center wire";
+  SetTextAt(p, r, slFSCenterMark, CenterMark(run.CellAt(p, r, slFS2), run.CellAt(p, r, slFSMean)));
+
+  if (!hasPrevious) return;
+  step = "Tp2Tp distance";
+  run.SetFloat(p, r, slTp2TpDist, SetupLength(prev, {p, r}));
+
+  step = "Total distance";
+  run.TotalDistance = static_cast<float>(static_cast<long double>(run.TotalDistance) +
+                                         run.FloatAt(p, r, slTp2TpDist));
+}
+
+void FieldBook::ReduceBacksight(int p, int r, const char*& step) {
+  TLevelRun& run = CurRun();
+  TCustLabel* bs3 = run.CellAt(p, r, slBS3);
+  const int middle = LineTop(MiddleLine(r));
+  const bool benchMark = p == 1 && r == 1;
+
+  step = "BS mean";
+  long double mean = GetMean(run.CellAt(p, r, slBS1), run.CellAt(p, r, slBS2), bs3);
+  run.SetCell(p, r, slBSMean, CreateCell(middle, 73, Format(mean), kMean, bs3));
+
+  step = "Height of Instrument";
+  long double elev = benchMark ? ValueOf(TextOf(run.StartElevCell)) : ValueAt(p, r, slElev);
+  run.SetCell(p, r, slHI, CreateCell(middle, 138, Format(elev + ValueAt(p, r, slBSMean)), kMean, bs3));
+
+  step = "BS - max dist error";
+  run.SetCell(p, r, slBSDistMark, CreateCell(LineTop(FirstLine(r)), 73, "", kMark, bs3));
+  SetTextAt(p, r, slBSDistMark, SightMark(run.CellAt(p, r, slBS1), bs3));
+
+  step = "BS - max center wire";
+  run.SetCell(p, r, slBSCenterMark,
+              CreateCell(LineTop(ThirdLine(r)), 73,
+                         CenterMark(run.CellAt(p, r, slBS2), run.CellAt(p, r, slBSMean)), kMark, bs3));
+
+  step = "BS/FS Tolerance";
+  if (benchMark) return;
+  if (auto mark = BalanceMark(PreviousRow(p, r), {p, r})) SetTextAt(p, r, slBalanceMark, *mark);
+}
+
+bool FieldBook::ProcessThreadValue(const std::string& text) {
+  TLevelRun& run = CurRun();
+  if (RefusePageOverflow()) return false;
+  const int readingsBefore = run.WireCellCount();
+  const char* step = "Start of ProcessThreadValue";
+  try {
+    SetTextAt(run.EntryPage, run.EntryRow, slClosure, "");
+    if (run.EntryLine > 24) BreakPage();
+    if (run.ShownPage != run.EntryPage) BringEntryPageIntoView();
+    const int p = run.ShownPage;
+    const int r = run.EntryRow;
+    const int top = LineTop(run.EntryLine);
+
+    if (run.WireState <= 3) {
+      run.SetCell(p, r, slFS1 + run.WireState - 1, CreateCell(top, 203, text, kReading, nullptr));
+      if (run.WireState == 3) ReduceForesight(p, r, step);
+    } else {
+      run.SetCell(p, r, slBS1 + run.WireState - 4, CreateCell(top, 8, text, kReading, nullptr));
+      if (run.WireState == 4 && p == 1 && r == 1) {
+        const int middle = LineTop(MiddleLine(r));
+        CreateBenchMarkCells(p, r, middle, 334, middle, 468, middle, 533, LineTop(ThirdLine(r)), 468);
+      }
+      if (run.WireState == 6) ReduceBacksight(p, r, step);
+    }
+  } catch (const std::exception& e) {
+    // Drop the half-reduced reading so the run keeps one cell per reading and
+    // the same reading can be typed again.
+    while (run.WireCellCount() > readingsBefore) run.DestroyLastReading();
+    window_.ShowError(std::string("ProcessThreadValue failed while processing ") + text + "  " + step +
+                      " - " + e.what());
+    return false;
+  }
+
+  ++run.EntryLine;
+  ++run.WireState;
+  if (run.WireState == 4) run.EntryLine -= 3;  // the backsight goes on the foresight's lines
+  FinishReading(run.WireState == 4);
+  if (run.WireState == 7) {
+    run.WireState = 1;
+    ++run.EntryRow;
+    ++run.StationCount;
+    ++run.EntryLine;  // past the spare line
+  }
+  if (!Replaying) {
+    window_.SetPrompt(kForesightPrompts[run.WireState - 1]);
+    window_.SetEntryText("0");
+    window_.SelectEntryText();
+  }
+  UpdateCaptions();
+  return true;
+}
+
+}  // namespace kemvot

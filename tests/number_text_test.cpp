@@ -1,0 +1,101 @@
+#include "core/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kemvot {
+namespace {
+
+struct ParseCase {
+  const char* text;
+  bool ok;
+  long double value;
+};
+
+class ValueOfTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ValueOfTest, AcceptsWhatAPersonTypesAsANumber) {
+  const ParseCase& c = GetParam();
+  if (c.ok) {
+    EXPECT_EQ(ValueOf(c.text), c.value) << c.text;
+  } else {
+    try {
+      ValueOf(c.text);
+      FAIL() << "accepted '" << c.text << "'";
+    } catch (const ConversionError& e) {
+      EXPECT_EQ(std::string(e.what()), "'" + std::string(c.text) + "' is not a valid floating point value");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ValueOfTest,
+    ::testing::Values(ParseCase{"4.870", true, 4.870L}, ParseCase{"  -2.5 ", true, -2.5L},
+                      ParseCase{"+7", true, 7.0L}, ParseCase{".5", true, 0.5L},
+                      ParseCase{"5.", true, 5.0L}, ParseCase{"1.5e2", true, 150.0L},
+                      ParseCase{"2E-3", true, 0.002L}, ParseCase{"", false, 0},
+                      ParseCase{"   ", false, 0}, ParseCase{"abc", false, 0},
+                      ParseCase{"1,5", false, 0}, ParseCase{"1.2.3", false, 0},
+                      ParseCase{"1e", false, 0}, ParseCase{".", false, 0},
+                      ParseCase{"-", false, 0}, ParseCase{"5 0", false, 0},
+                      ParseCase{"inf", false, 0}, ParseCase{"nan", false, 0},
+                      ParseCase{"0x10", false, 0}, ParseCase{"1e99999", false, 0},
+                      ParseCase{"12a", false, 0}, ParseCase{"--1", false, 0}));
+
+struct FormatCase {
+  long double value;
+  int decimals;
+  const char* text;
+};
+
+class FormatValueTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatValueTest, RoundsTheDecimalValueHalfAwayFromZero) {
+  const FormatCase& c = GetParam();
+  EXPECT_EQ(FormatValue(c.value, NumberFormatFor(c.decimals)), c.text) << static_cast<double>(c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatValueTest,
+    ::testing::Values(FormatCase{2.0005L, 3, "2.001"}, FormatCase{-2.0005L, 3, "-2.001"},
+                      // 2.0005 as a double is 2.000499999999999989...: still a tie.
+                      FormatCase{static_cast<long double>(2.0005), 3, "2.001"},
+                      FormatCase{static_cast<long double>(-2.0005), 3, "-2.001"},
+                      FormatCase{static_cast<long double>(1.0049999999), 2, "1.00"},
+                      FormatCase{-0.0001L, 3, "0.000"}, FormatCase{-0.0004L, 3, "0.000"},
+                      FormatCase{0.0L, 3, "0.000"}, FormatCase{0.0005L, 3, "0.001"},
+                      FormatCase{0.00049L, 3, "0.000"}, FormatCase{9.9995L, 3, "10.000"},
+                      FormatCase{-999.95L, 1, "-1000.0"}, FormatCase{1234567.891L, 3, "1234567.891"},
+                      FormatCase{5.0L, 1, "5.0"}, FormatCase{5.123456L, 5, "5.12346"},
+                      FormatCase{100.0L, 4, "100.0000"}, FormatCase{0.25L, 1, "0.3"},
+                      FormatCase{(1.0L / 3.0L) * 15.0L, 3, "5.000"}));
+
+TEST(NumberFormat, DecimalsOneToFiveElseThree) {
+  EXPECT_EQ(NumberFormatFor(1), "####0.0");
+  EXPECT_EQ(NumberFormatFor(5), "####0.00000");
+  EXPECT_EQ(NumberFormatFor(0), "####0.000");
+  EXPECT_EQ(NumberFormatFor(6), "####0.000");
+  EXPECT_EQ(DecimalsOf("####0.0000"), 4);
+}
+
+TEST(NumberFormat, AValueWrittenAndReadBackIsTheRoundedValue) {
+  long double typed = 4.87049L;
+  long double back = ValueOf(FormatValue(typed, NumberFormatFor(3)));
+  EXPECT_EQ(back, ValueOf("4.870"));
+  EXPECT_NE(back, typed);
+}
+
+TEST(Exceeds, ALimitIsComparedAsTheDecimalItWasTypedAs) {
+  // 0.007f lies below 0.007 and 300 hides no noise: neither may be crossed
+  // by a quantity that is exactly the limit after arithmetic.
+  long double diff = ValueOf("1.234") - ValueOf("1.227");
+  EXPECT_FALSE(Exceeds(diff, DecimalOf(0.007f), 3));
+  EXPECT_TRUE(Exceeds(ValueOf("1.235") - ValueOf("1.227"), DecimalOf(0.007f), 3));
+  long double distance = (ValueOf("4.123") - ValueOf("1.123")) * 100.0f;
+  EXPECT_FALSE(Exceeds(distance, DecimalOf(300.0f), 3));
+  EXPECT_TRUE(Exceeds((ValueOf("4.124") - ValueOf("1.123")) * 100.0f, DecimalOf(300.0f), 3));
+}
+
+}  // namespace
+}  // namespace kemvot

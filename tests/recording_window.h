@@ -1,0 +1,60 @@
+#pragma once
+// A BookWindow that remembers what the book showed and answers from a queue.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/book_window.h"
+
+namespace kemvot::testing {
+
+class RecordingWindow : public BookWindow {
+ public:
+  std::vector<std::string> errors;
+  std::vector<std::string> infos;
+  std::vector<std::string> statuses;
+  std::string prompt;
+  std::string entryText;
+  int entrySelections = 0;
+  int focusCount = 0;
+  std::string pageCaption;
+  std::string runCaption;
+  std::map<Command, bool> enabled;
+  std::deque<Answer> answers;  // next answers to questions; No when empty
+  std::function<void()> onError;  // runs inside the error box, as a nested event would
+
+  void ShowError(const std::string& text) override {
+    errors.push_back(text);
+    if (onError) onError();
+  }
+  void ShowInformation(const std::string& text) override { infos.push_back(text); }
+  bool ConfirmYesNo(const std::string&) override { return Next() == Answer::Yes; }
+  Answer ConfirmYesNoCancel(const std::string&) override { return Next(); }
+  void SetStatus(const std::string& text) override { statuses.push_back(text); }
+  void SetPrompt(const std::string& text) override { prompt = text; }
+  void SetEntryText(const std::string& text) override { entryText = text; }
+  void SelectEntryText() override { ++entrySelections; }
+  void FocusEntry() override { ++focusCount; }
+  void SetPageCaption(const std::string& text) override { pageCaption = text; }
+  void SetRunCaption(const std::string& text) override { runCaption = text; }
+  void EnableCommand(Command c, bool on) override { enabled[c] = on; }
+  void ProcessPendingMessages() override {}
+
+  bool IsEnabled(Command c) const {
+    auto it = enabled.find(c);
+    return it != enabled.end() && it->second;
+  }
+
+ private:
+  Answer Next() {
+    if (answers.empty()) return Answer::No;
+    Answer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+};
+
+}  // namespace kemvot::testing
