@@ -79,9 +79,11 @@ bool FieldBook::ValidateThread(const std::string& text, bool fromEntry) {
   return true;
 }
 
+// While a file is replayed the toolbar button is left as it was; the reader
+// sets it once the book is loaded.
 void FieldBook::FinishReading(bool foresightCompleted) {
   window_.EnableCommand(Command::AdjustMenuItem, foresightCompleted);
-  if (!foresightCompleted || !Replaying) window_.EnableCommand(Command::sbAdjust, foresightCompleted);
+  if (!Replaying) window_.EnableCommand(Command::sbAdjust, foresightCompleted);
 }
 
 }  // namespace kemvot

@@ -88,11 +88,12 @@ TEST_F(SingleWireEntry, ReplayingKeepsThePromptAndTakesTheReadersTexts) {
   book.Replaying = true;
   book.NoteText = "BM Z 123";
   book.ClosureText = "";
-  Type({"5.000", "3.500"});
+  window.enabled[Command::sbAdjust] = true;
+  Type({"5.000", "3.500", "4.000"});
   EXPECT_EQ(window.prompt, "");
   EXPECT_EQ(Text(1, 1, slNotes), "BM Z 123");
-  EXPECT_TRUE(window.IsEnabled(Command::AdjustMenuItem));
-  EXPECT_FALSE(window.IsEnabled(Command::sbAdjust));
+  EXPECT_FALSE(window.IsEnabled(Command::AdjustMenuItem));
+  EXPECT_TRUE(window.IsEnabled(Command::sbAdjust));
 }
 
 TEST_F(SingleWireEntry, AHeightOfInstrumentThatIsNotANumberStopsTheForesight) {

@@ -145,6 +145,33 @@ TEST_F(ThreeWireEntry, TheReadingIsKeptRoundedToTheChosenDecimals) {
   EXPECT_EQ(window.entryText, "");
 }
 
+TEST_F(ThreeWireEntry, AnAcceptedReadingClosesTheWayToAContinuation) {
+  window.enabled[Command::Beginanotherlevelrun1] = true;
+  Type("5.130");
+  EXPECT_FALSE(window.IsEnabled(Command::Beginanotherlevelrun1));
+}
+
+TEST_F(ThreeWireEntry, AnEditedReadingMustStayBetweenItsNeighbours) {
+  Type({"5.120", "5.000", "4.880"});
+  book.EditPrevCell = Cell(1, 1, slBS1);
+  book.EditNextCell = Cell(1, 1, slBS3);
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  for (const Case& c : {Case{"5.120", nullptr}, Case{"4.880", nullptr}, Case{"4.95", nullptr},
+                        Case{"5.121", "Data entry error - the wire value must be less than the previous value"},
+                        Case{"4.879", "Data entry error - the wire value must be greater than the next value"}}) {
+    window.errors.clear();
+    EXPECT_EQ(book.ValidateThread(c.text, false), c.error == nullptr) << c.text;
+    if (c.error) {
+      ASSERT_EQ(window.errors.size(), 1u) << c.text;
+      EXPECT_EQ(window.errors[0], c.error);
+    }
+  }
+  EXPECT_EQ(book.LastWire, 4.88f);  // an in-place edit is not the last typed wire
+}
+
 struct ToleranceCase {
   const char* name;
   float maxSight, maxCenter;
