@@ -23,8 +23,6 @@ enum class Command {
   EditMenu,
 };
 
-const char* CommandName(Command c);
-
 class BookWindow {
  public:
   virtual ~BookWindow() = default;

@@ -6,15 +6,15 @@ namespace kemvot {
 
 namespace {
 constexpr std::array<CellLooks, 9> kLooks{{
-    {kBlack, 2, true, true, "Arial", 58, false, false},  // header
-    {kGrey, 0, false, false, nullptr, 58, true, false},  // reading
-    {kBlue, 0, false, false, nullptr, 58, false, false}, // mean, H.I.
-    {kBlue, 0, false, false, nullptr, 58, false, false}, // elevation
-    {kBlue, 0, false, false, nullptr, 58, false, false}, // station
-    {kGrey, 0, false, false, nullptr, 250, false, true}, // note
-    {kRed, 0, false, false, nullptr, 80, false, false},  // error mark
-    {kBlue, 0, false, false, nullptr, 58, false, false}, // adjusted elevation
-    {kRed, -1, false, false, nullptr, 290, false, false},// closure line
+    {kBlack, 2, true, true, "Arial", 58, false, false},    // header
+    {kGrey, 0, false, false, nullptr, 58, true, false},    // reading
+    {kBlue, 0, false, false, nullptr, 58, false, false},   // mean, H.I.
+    {kBlue, 0, false, false, nullptr, 58, false, false},   // elevation
+    {kBlue, 0, false, false, nullptr, 58, false, false},   // station
+    {kGrey, 0, false, false, nullptr, 250, false, true},   // note
+    {kRed, 0, false, false, nullptr, 80, false, false},    // error mark
+    {kBlue, 0, false, false, nullptr, 58, false, false},   // adjusted elevation
+    {kRed, -1, false, false, nullptr, 290, false, false},  // closure line
 }};
 }  // namespace
 

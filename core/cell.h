@@ -37,7 +37,7 @@ struct CellLooks {
   bool italic;
   const char* fontName;  // nullptr: the display font
   int width;
-  bool editOnClick;       // click selects, double click edits a reading
+  bool editOnClick;  // click selects, double click edits a reading
   bool editNoteOnDblClick;
 };
 

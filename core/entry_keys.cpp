@@ -4,7 +4,8 @@
 namespace kemvot {
 
 namespace {
-const char* const kLessThanPrevious = "Data entry error - the wire value must be less than the previous value";
+const char* const kLessThanPrevious =
+    "Data entry error - the wire value must be less than the previous value";
 const char* const kGreaterThanNext = "Data entry error - the wire value must be greater than the next value";
 
 // A neighbour whose text is not a number sets no bound.

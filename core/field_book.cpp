@@ -8,8 +8,7 @@ FieldBook::FieldBook(BookWindow& window) : window_(window) {
 
 int FieldBook::Decimals() const { return DecimalsOf(NumberFormat); }
 
-TCustLabel* FieldBook::CreateCell(int top, int left, const std::string& text, int kind,
-                                  TCustLabel* anchor) {
+TCustLabel* FieldBook::CreateCell(int top, int left, const std::string& text, int kind, TCustLabel* anchor) {
   auto cell = std::make_unique<TCustLabel>(top, left, text, kind);
   bool numeric = kind == kReading || kind == kMean || kind == kElevation || kind == kAdjElevation;
   if (numeric && !text.empty()) cell->value = static_cast<double>(ValueOf(text));

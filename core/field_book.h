@@ -3,9 +3,9 @@
 // and the operations that enter, reduce and show readings. It reports to the
 // screen only through BookWindow.
 
-#include <string>
-
+#include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -93,6 +93,9 @@ class FieldBook {
   RowRef PreviousRow(int page, int row) const;
   static int LineTop(int line) { return 20 * line + 4; }
 
+  // The frame of placing one reading: the page limit, the entry row made
+  // ready, and on failure the message and the roll-back of what was placed.
+  bool PlaceReading(const std::function<void(const char*& step)>& place, const std::string& failure);
   // A reading that would open a page past the run's last is refused.
   bool RefusePageOverflow();
   void BreakPage();
@@ -110,6 +113,8 @@ class FieldBook {
   std::optional<std::string> BalanceMark(RowRef prev, RowRef row) const;
   float SetupLength(RowRef prev, RowRef row) const;
 
+  void PlaceOneWireForesight(const std::string& text, const char*& step);
+  void PlaceOneWireBacksight(const std::string& text, const char*& step);
   void ReduceForesight(int p, int r, const char*& step);
   void ReduceBacksight(int p, int r, const char*& step);
   void CreateBenchMarkCells(int p, int r, int elevTop, int elevLeft, int stationTop, int stationLeft,

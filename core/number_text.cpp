@@ -25,17 +25,26 @@ bool NumberBody(std::string_view text, std::string& body) {
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
   std::size_t digits = 0;
-  while (i < s.size() && IsDigit(s[i])) { ++i; ++digits; }
+  while (i < s.size() && IsDigit(s[i])) {
+    ++i;
+    ++digits;
+  }
   if (i < s.size() && s[i] == '.') {
     ++i;
-    while (i < s.size() && IsDigit(s[i])) { ++i; ++digits; }
+    while (i < s.size() && IsDigit(s[i])) {
+      ++i;
+      ++digits;
+    }
   }
   if (digits == 0) return false;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     ++i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     std::size_t expDigits = 0;
-    while (i < s.size() && IsDigit(s[i])) { ++i; ++expDigits; }
+    while (i < s.size() && IsDigit(s[i])) {
+      ++i;
+      ++expDigits;
+    }
     if (expDigits == 0) return false;
   }
   if (i != s.size()) return false;
@@ -83,8 +92,8 @@ std::string FormatFixed(long double v, int decimals) {
   // Fifteen significant digits first: that is what the value "prints as",
   // and it drops the binary noise that would otherwise decide a tie.
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
-                           kSignificant - 1);
+  auto res =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, kSignificant - 1);
   std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
   std::string digits;
   std::size_t epos = sci.find('e');
@@ -121,9 +130,8 @@ std::string FormatFixed(long double v, int decimals) {
   }
   for (int i = 0; i < decimals; ++i) {
     int idx = intDigits + i;
-    fracPart.push_back(idx >= 0 && idx < static_cast<int>(digits.size())
-                           ? digits[static_cast<std::size_t>(idx)]
-                           : '0');
+    fracPart.push_back(
+        idx >= 0 && idx < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(idx)] : '0');
   }
   std::size_t nz = intPart.find_first_not_of('0');
   intPart = nz == std::string::npos ? "0" : intPart.substr(nz);
@@ -134,9 +142,7 @@ std::string FormatFixed(long double v, int decimals) {
   return out;
 }
 
-std::string FormatValue(long double v, std::string_view format) {
-  return FormatFixed(v, DecimalsOf(format));
-}
+std::string FormatValue(long double v, std::string_view format) { return FormatFixed(v, DecimalsOf(format)); }
 
 long double DecimalOf(float f) {
   char buf[32];

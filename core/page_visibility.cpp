@@ -50,6 +50,27 @@ bool FieldBook::RefusePageOverflow() {
   return true;
 }
 
+bool FieldBook::PlaceReading(const std::function<void(const char*& step)>& place,
+                             const std::string& failure) {
+  TLevelRun& run = CurRun();
+  if (RefusePageOverflow()) return false;
+  const int readingsBefore = run.WireCellCount();
+  const char* step = "Start of ProcessThreadValue";
+  try {
+    SetTextAt(run.EntryPage, run.EntryRow, slClosure, "");
+    if (run.EntryLine > 24) BreakPage();
+    if (run.ShownPage != run.EntryPage) BringEntryPageIntoView();
+    place(step);
+  } catch (const std::exception& e) {
+    // Drop the half-reduced reading so the run keeps one cell per reading and
+    // the same reading can be typed again.
+    while (run.WireCellCount() > readingsBefore) run.DestroyLastReading();
+    window_.ShowError(failure + step + " - " + e.what());
+    return false;
+  }
+  return true;
+}
+
 void FieldBook::BreakPage() {
   TLevelRun& run = CurRun();
   HidePage(run.ShownPage);

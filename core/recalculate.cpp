@@ -61,8 +61,8 @@ void FieldBook::RecalculateThreeWire(int& p, int& r) {
       if (bsComplete) SetText(cell(slHI), Format(ValueAt(p, r, slElev) + ValueAt(p, r, slBSMean)));
 
       run.SetFloat(p, r, slTp2TpDist, SetupLength(prev, {p, r}));
-      run.TotalDistance = static_cast<float>(static_cast<long double>(run.TotalDistance) +
-                                             run.FloatAt(p, r, slTp2TpDist));
+      run.TotalDistance =
+          static_cast<float>(static_cast<long double>(run.TotalDistance) + run.FloatAt(p, r, slTp2TpDist));
       SetText(cell(slFSDistMark), SightMark(cell(slFS1), cell(slFS3)));
       SetText(cell(slFSCenterMark), CenterMark(cell(slFS2), cell(slFSMean)));
       if (auto mark = BalanceMark(prev, {p, r})) SetText(cell(slBalanceMark), *mark);

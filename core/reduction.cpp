@@ -35,8 +35,7 @@ std::optional<std::string> FieldBook::BalanceMark(RowRef prev, RowRef row) const
 float FieldBook::SetupLength(RowRef prev, RowRef row) const {
   const TLevelRun& run = CurRun();
   long double fs = Interval(run.CellAt(row.page, row.row, slFS1), run.CellAt(row.page, row.row, slFS3));
-  long double bs =
-      Interval(run.CellAt(prev.page, prev.row, slBS1), run.CellAt(prev.page, prev.row, slBS3));
+  long double bs = Interval(run.CellAt(prev.page, prev.row, slBS1), run.CellAt(prev.page, prev.row, slBS3));
   return static_cast<float>((fs + bs) * StadiaFactor);
 }
 

@@ -17,17 +17,17 @@ const char* const kForesightPrompts[] = {"Fore Sight Wire #1", "Fore Sight Wire 
                                          "Back Sight Wire #1", "Back Sight Wire #2", "Back Sight Wire #3"};
 }  // namespace
 
-void FieldBook::CreateNoteCells(int p, int r, TCustLabel* anchor, int notesTop, int notesLeft,
-                                int closureTop, int closureLeft) {
+void FieldBook::CreateNoteCells(int p, int r, TCustLabel* anchor, int notesTop, int notesLeft, int closureTop,
+                                int closureLeft) {
   TLevelRun& run = CurRun();
-  run.SetCell(p, r, slNotes, CreateCell(notesTop, notesLeft, Replaying ? NoteText : "-notes-", kNote, anchor));
+  run.SetCell(p, r, slNotes,
+              CreateCell(notesTop, notesLeft, Replaying ? NoteText : "-notes-", kNote, anchor));
   run.SetCell(p, r, slClosure,
               CreateCell(closureTop, closureLeft, Replaying ? ClosureText : "", kClosure, anchor));
 }
 
-void FieldBook::CreateBenchMarkCells(int p, int r, int elevTop, int elevLeft, int stationTop,
-                                     int stationLeft, int notesTop, int notesLeft, int closureTop,
-                                     int closureLeft) {
+void FieldBook::CreateBenchMarkCells(int p, int r, int elevTop, int elevLeft, int stationTop, int stationLeft,
+                                     int notesTop, int notesLeft, int closureTop, int closureLeft) {
   TLevelRun& run = CurRun();
   TCustLabel* anchor = run.CellAt(p, r, slBS1);
   CreateCell(elevTop, elevLeft, Format(ValueOf(StartElevText)), kElevation, nullptr);
@@ -76,8 +76,8 @@ void FieldBook::ReduceForesight(int p, int r, const char*& step) {
   run.SetFloat(p, r, slTp2TpDist, SetupLength(prev, {p, r}));
 
   step = "Total distance";
-  run.TotalDistance = static_cast<float>(static_cast<long double>(run.TotalDistance) +
-                                         run.FloatAt(p, r, slTp2TpDist));
+  run.TotalDistance =
+      static_cast<float>(static_cast<long double>(run.TotalDistance) + run.FloatAt(p, r, slTp2TpDist));
 }
 
 void FieldBook::ReduceBacksight(int p, int r, const char*& step) {
@@ -110,36 +110,25 @@ void FieldBook::ReduceBacksight(int p, int r, const char*& step) {
 
 bool FieldBook::ProcessThreadValue(const std::string& text) {
   TLevelRun& run = CurRun();
-  if (RefusePageOverflow()) return false;
-  const int readingsBefore = run.WireCellCount();
-  const char* step = "Start of ProcessThreadValue";
-  try {
-    SetTextAt(run.EntryPage, run.EntryRow, slClosure, "");
-    if (run.EntryLine > 24) BreakPage();
-    if (run.ShownPage != run.EntryPage) BringEntryPageIntoView();
-    const int p = run.ShownPage;
-    const int r = run.EntryRow;
-    const int top = LineTop(run.EntryLine);
-
-    if (run.WireState <= 3) {
-      run.SetCell(p, r, slFS1 + run.WireState - 1, CreateCell(top, 203, text, kReading, nullptr));
-      if (run.WireState == 3) ReduceForesight(p, r, step);
-    } else {
-      run.SetCell(p, r, slBS1 + run.WireState - 4, CreateCell(top, 8, text, kReading, nullptr));
-      if (run.WireState == 4 && p == 1 && r == 1) {
-        const int middle = LineTop(MiddleLine(r));
-        CreateBenchMarkCells(p, r, middle, 334, middle, 468, middle, 533, LineTop(ThirdLine(r)), 468);
-      }
-      if (run.WireState == 6) ReduceBacksight(p, r, step);
-    }
-  } catch (const std::exception& e) {
-    // Drop the half-reduced reading so the run keeps one cell per reading and
-    // the same reading can be typed again.
-    while (run.WireCellCount() > readingsBefore) run.DestroyLastReading();
-    window_.ShowError(std::string("ProcessThreadValue failed while processing ") + text + "  " + step +
-                      " - " + e.what());
-    return false;
-  }
+  const bool placed = PlaceReading(
+      [&](const char*& step) {
+        const int p = run.ShownPage;
+        const int r = run.EntryRow;
+        const int top = LineTop(run.EntryLine);
+        if (run.WireState <= 3) {
+          run.SetCell(p, r, slFS1 + run.WireState - 1, CreateCell(top, 203, text, kReading, nullptr));
+          if (run.WireState == 3) ReduceForesight(p, r, step);
+          return;
+        }
+        run.SetCell(p, r, slBS1 + run.WireState - 4, CreateCell(top, 8, text, kReading, nullptr));
+        if (run.WireState == 4 && p == 1 && r == 1) {
+          const int middle = LineTop(MiddleLine(r));
+          CreateBenchMarkCells(p, r, middle, 334, middle, 468, middle, 533, LineTop(ThirdLine(r)), 468);
+        }
+        if (run.WireState == 6) ReduceBacksight(p, r, step);
+      },
+      "ProcessThreadValue failed while processing " + text + "  ");
+  if (!placed) return false;
 
   ++run.EntryLine;
   ++run.WireState;

@@ -32,16 +32,14 @@ TEST_P(ValueOfTest, AcceptsWhatAPersonTypesAsANumber) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, ValueOfTest,
     ::testing::Values(ParseCase{"4.870", true, 4.870L}, ParseCase{"  -2.5 ", true, -2.5L},
-                      ParseCase{"+7", true, 7.0L}, ParseCase{".5", true, 0.5L},
-                      ParseCase{"5.", true, 5.0L}, ParseCase{"1.5e2", true, 150.0L},
-                      ParseCase{"2E-3", true, 0.002L}, ParseCase{"", false, 0},
-                      ParseCase{"   ", false, 0}, ParseCase{"abc", false, 0},
-                      ParseCase{"1,5", false, 0}, ParseCase{"1.2.3", false, 0},
-                      ParseCase{"1e", false, 0}, ParseCase{".", false, 0},
-                      ParseCase{"-", false, 0}, ParseCase{"5 0", false, 0},
-                      ParseCase{"inf", false, 0}, ParseCase{"nan", false, 0},
-                      ParseCase{"0x10", false, 0}, ParseCase{"1e99999", false, 0},
-                      ParseCase{"12a", false, 0}, ParseCase{"--1", false, 0}));
+                      ParseCase{"+7", true, 7.0L}, ParseCase{".5", true, 0.5L}, ParseCase{"5.", true, 5.0L},
+                      ParseCase{"1.5e2", true, 150.0L}, ParseCase{"2E-3", true, 0.002L},
+                      ParseCase{"", false, 0}, ParseCase{"   ", false, 0}, ParseCase{"abc", false, 0},
+                      ParseCase{"1,5", false, 0}, ParseCase{"1.2.3", false, 0}, ParseCase{"1e", false, 0},
+                      ParseCase{".", false, 0}, ParseCase{"-", false, 0}, ParseCase{"5 0", false, 0},
+                      ParseCase{"inf", false, 0}, ParseCase{"nan", false, 0}, ParseCase{"0x10", false, 0},
+                      ParseCase{"1e99999", false, 0}, ParseCase{"12a", false, 0},
+                      ParseCase{"--1", false, 0}));
 
 struct FormatCase {
   long double value;
@@ -56,20 +54,20 @@ TEST_P(FormatValueTest, RoundsTheDecimalValueHalfAwayFromZero) {
   EXPECT_EQ(FormatValue(c.value, NumberFormatFor(c.decimals)), c.text) << static_cast<double>(c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, FormatValueTest,
-    ::testing::Values(FormatCase{2.0005L, 3, "2.001"}, FormatCase{-2.0005L, 3, "-2.001"},
-                      // 2.0005 as a double is 2.000499999999999989...: still a tie.
-                      FormatCase{static_cast<long double>(2.0005), 3, "2.001"},
-                      FormatCase{static_cast<long double>(-2.0005), 3, "-2.001"},
-                      FormatCase{static_cast<long double>(1.0049999999), 2, "1.00"},
-                      FormatCase{-0.0001L, 3, "0.000"}, FormatCase{-0.0004L, 3, "0.000"},
-                      FormatCase{0.0L, 3, "0.000"}, FormatCase{0.0005L, 3, "0.001"},
-                      FormatCase{0.00049L, 3, "0.000"}, FormatCase{9.9995L, 3, "10.000"},
-                      FormatCase{-999.95L, 1, "-1000.0"}, FormatCase{1234567.891L, 3, "1234567.891"},
-                      FormatCase{5.0L, 1, "5.0"}, FormatCase{5.123456L, 5, "5.12346"},
-                      FormatCase{100.0L, 4, "100.0000"}, FormatCase{0.25L, 1, "0.3"},
-                      FormatCase{(1.0L / 3.0L) * 15.0L, 3, "5.000"}));
+INSTANTIATE_TEST_SUITE_P(Values, FormatValueTest,
+                         ::testing::Values(FormatCase{2.0005L, 3, "2.001"}, FormatCase{-2.0005L, 3, "-2.001"},
+                                           // 2.0005 as a double is 2.000499999999999989...: still a tie.
+                                           FormatCase{static_cast<long double>(2.0005), 3, "2.001"},
+                                           FormatCase{static_cast<long double>(-2.0005), 3, "-2.001"},
+                                           FormatCase{static_cast<long double>(1.0049999999), 2, "1.00"},
+                                           FormatCase{-0.0001L, 3, "0.000"}, FormatCase{-0.0004L, 3, "0.000"},
+                                           FormatCase{0.0L, 3, "0.000"}, FormatCase{0.0005L, 3, "0.001"},
+                                           FormatCase{0.00049L, 3, "0.000"}, FormatCase{9.9995L, 3, "10.000"},
+                                           FormatCase{-999.95L, 1, "-1000.0"},
+                                           FormatCase{1234567.891L, 3, "1234567.891"},
+                                           FormatCase{5.0L, 1, "5.0"}, FormatCase{5.123456L, 5, "5.12346"},
+                                           FormatCase{100.0L, 4, "100.0000"}, FormatCase{0.25L, 1, "0.3"},
+                                           FormatCase{(1.0L / 3.0L) * 15.0L, 3, "5.000"}));
 
 TEST(NumberFormat, DecimalsOneToFiveElseThree) {
   EXPECT_EQ(NumberFormatFor(1), "####0.0");

@@ -101,7 +101,8 @@ TEST_F(Recalculation, ATextThatIsNotANumberIsReportedWithItsPlace) {
   SetText(Cell(1, 3, slFS2), "l.000");
   book.Recalculate();
   ASSERT_EQ(window.errors.size(), 1u);
-  EXPECT_EQ(window.errors[0], "Recalcuate - 'l.000' is not a valid floating point value ThreadCnt 1 Page 1 TP 3");
+  EXPECT_EQ(window.errors[0],
+            "Recalcuate - 'l.000' is not a valid floating point value ThreadCnt 1 Page 1 TP 3");
 }
 
 class SingleWireRecalculation : public BookFixture {

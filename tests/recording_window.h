@@ -23,7 +23,7 @@ class RecordingWindow : public BookWindow {
   std::string pageCaption;
   std::string runCaption;
   std::map<Command, bool> enabled;
-  std::deque<Answer> answers;  // next answers to questions; No when empty
+  std::deque<Answer> answers;     // next answers to questions; No when empty
   std::function<void()> onError;  // runs inside the error box, as a nested event would
 
   void ShowError(const std::string& text) override {

@@ -32,12 +32,12 @@ TEST_F(SingleWireEntry, PlacesEachRowOnAReadingLineAndASecondLine) {
   struct Where {
     int row, slot, top, left;
   };
-  for (const Where& w : {Where{1, slBS1, 24, 73}, Where{1, slHI, 24, 138}, Where{1, slStation, 24, 8},
-                         Where{1, slNotes, 24, 403}, Where{1, slClosure, 44, 403},
-                         Where{1, slBSDistMark, 44, 73}, Where{1, slBSCenterMark, 44, 8},
-                         Where{2, slFS1, 64, 203}, Where{2, slBS1, 64, 73}, Where{2, slStation, 64, 8},
-                         Where{2, slElev, 64, 268}, Where{2, slAdjElev, 64, 334},
-                         Where{2, slFSDistMark, 24, 268}, Where{2, slBalanceMark, 84, 268}}) {
+  for (const Where& w :
+       {Where{1, slBS1, 24, 73}, Where{1, slHI, 24, 138}, Where{1, slStation, 24, 8},
+        Where{1, slNotes, 24, 403}, Where{1, slClosure, 44, 403}, Where{1, slBSDistMark, 44, 73},
+        Where{1, slBSCenterMark, 44, 8}, Where{2, slFS1, 64, 203}, Where{2, slBS1, 64, 73},
+        Where{2, slStation, 64, 8}, Where{2, slElev, 64, 268}, Where{2, slAdjElev, 64, 334},
+        Where{2, slFSDistMark, 24, 268}, Where{2, slBalanceMark, 84, 268}}) {
     TCustLabel* c = Cell(1, w.row, w.slot);
     ASSERT_NE(c, nullptr) << "row " << w.row << " slot " << w.slot;
     EXPECT_EQ(c->top, w.top) << "row " << w.row << " slot " << w.slot;

@@ -48,16 +48,16 @@ TEST_F(ThreeWireEntry, PlacesCellsOnTheFieldBookPage) {
   struct Where {
     int row, slot, top, left, kind;
   };
-  for (const Where& w : {Where{1, slBS1, 24, 8, kReading}, Where{1, slBS3, 64, 8, kReading},
-                         Where{1, slBSMean, 44, 73, kMean}, Where{1, slHI, 44, 138, kMean},
-                         Where{1, slBSDistMark, 24, 73, kMark}, Where{1, slBSCenterMark, 64, 73, kMark},
-                         Where{1, slStation, 44, 468, kStation}, Where{1, slNotes, 44, 533, kNote},
-                         Where{1, slClosure, 64, 468, kClosure}, Where{2, slFS1, 104, 203, kReading},
-                         Where{2, slFSMean, 124, 268, kMean}, Where{2, slFSDistMark, 104, 268, kMark},
-                         Where{2, slFSCenterMark, 144, 268, kMark}, Where{2, slBalanceMark, 164, 268, kMark},
-                         Where{2, slElev, 124, 334, kElevation}, Where{2, slAdjElev, 124, 403, kAdjElevation},
-                         Where{2, slStation, 124, 468, kStation}, Where{2, slClosure, 144, 468, kClosure},
-                         Where{2, slBS1, 104, 8, kReading}}) {
+  for (const Where& w :
+       {Where{1, slBS1, 24, 8, kReading}, Where{1, slBS3, 64, 8, kReading}, Where{1, slBSMean, 44, 73, kMean},
+        Where{1, slHI, 44, 138, kMean}, Where{1, slBSDistMark, 24, 73, kMark},
+        Where{1, slBSCenterMark, 64, 73, kMark}, Where{1, slStation, 44, 468, kStation},
+        Where{1, slNotes, 44, 533, kNote}, Where{1, slClosure, 64, 468, kClosure},
+        Where{2, slFS1, 104, 203, kReading}, Where{2, slFSMean, 124, 268, kMean},
+        Where{2, slFSDistMark, 104, 268, kMark}, Where{2, slFSCenterMark, 144, 268, kMark},
+        Where{2, slBalanceMark, 164, 268, kMark}, Where{2, slElev, 124, 334, kElevation},
+        Where{2, slAdjElev, 124, 403, kAdjElevation}, Where{2, slStation, 124, 468, kStation},
+        Where{2, slClosure, 144, 468, kClosure}, Where{2, slBS1, 104, 8, kReading}}) {
     TCustLabel* c = Cell(1, w.row, w.slot);
     ASSERT_NE(c, nullptr) << "row " << w.row << " slot " << w.slot;
     EXPECT_EQ(c->top, w.top) << "slot " << w.slot;
@@ -159,9 +159,10 @@ TEST_F(ThreeWireEntry, AnEditedReadingMustStayBetweenItsNeighbours) {
     const char* text;
     const char* error;
   };
-  for (const Case& c : {Case{"5.120", nullptr}, Case{"4.880", nullptr}, Case{"4.95", nullptr},
-                        Case{"5.121", "Data entry error - the wire value must be less than the previous value"},
-                        Case{"4.879", "Data entry error - the wire value must be greater than the next value"}}) {
+  for (const Case& c :
+       {Case{"5.120", nullptr}, Case{"4.880", nullptr}, Case{"4.95", nullptr},
+        Case{"5.121", "Data entry error - the wire value must be less than the previous value"},
+        Case{"4.879", "Data entry error - the wire value must be greater than the next value"}}) {
     window.errors.clear();
     EXPECT_EQ(book.ValidateThread(c.text, false), c.error == nullptr) << c.text;
     if (c.error) {
@@ -202,31 +203,109 @@ TEST_P(ToleranceMarks, AppearOnlyBeyondTheLimit) {
   EXPECT_EQ(Text(1, 2, slBalanceMark), c.balance);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, ToleranceMarks,
-    ::testing::Values(
-        ToleranceCase{"SightBeyond", 300, 0.02f, 200, {"5.0", "4.0", "3.0"}, {"5.000", "3.450", "1.900"},
-                      {"2", "1", "0.5"}, ">300.000", "", ""},
-        ToleranceCase{"SightAtLimit", 300, 0.02f, 200, {"5.0", "4.0", "3.0"}, {"5.000", "3.500", "2.000"},
-                      {"2", "1", "0.5"}, "", "", ""},
-        ToleranceCase{"SightAtLimitWithNoise", 300, 0.02f, 200, {"5.0", "4.0", "3.0"},
-                      {"4.123", "2.623", "1.123"}, {"2", "1", "0.5"}, "", "", ""},
-        ToleranceCase{"CenterAtLimit", 300, 0.02f, 200, {"5.0", "4.0", "3.0"}, {"2.100", "2.030", "1.900"},
-                      {"2", "1", "0.5"}, "", "", ""},
-        ToleranceCase{"CenterBeyond", 300, 0.02f, 200, {"5.0", "4.0", "3.0"}, {"2.100", "2.031", "1.900"},
-                      {"2", "1", "0.5"}, "", "ERROR", ""},
-        ToleranceCase{"CenterAtALimitBelowItsFloat", 300, 0.007f, 200, {"5.0", "4.0", "3.0"},
-                      {"2.100", "2.000", "1.879"}, {"2", "1", "0.5"}, "", "", ""},
-        ToleranceCase{"CenterBeyondALimitBelowItsFloat", 300, 0.007f, 200, {"5.0", "4.0", "3.0"},
-                      {"2.100", "2.001", "1.879"}, {"2", "1", "0.5"}, "", "ERROR", ""},
-        // Backsight interval 2.0 (200); foresight intervals 2.1 and 2.101.
-        ToleranceCase{"BalanceAtLimit", 300, 0.02f, 10, {"5.0", "4.0", "3.0"}, {"3.050", "2.000", "0.950"},
-                      {"2", "1", "0.5"}, "", "", ""},
-        ToleranceCase{"BalanceBeyond", 300, 0.02f, 10, {"5.0", "4.0", "3.0"}, {"3.051", "2.000", "0.950"},
-                      {"2", "1", "0.5"}, "", "", "NOT BAL"},
-        ToleranceCase{"ZeroForesightIntervalSkipsBalance", 300, 0.02f, 10, {"5.0", "4.0", "3.0"},
-                      {"2.000", "2.000", "2.000"}, {"2", "1", "0.5"}, "", "", ""}),
-    [](const ::testing::TestParamInfo<ToleranceCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Limits, ToleranceMarks,
+                         ::testing::Values(ToleranceCase{"SightBeyond",
+                                                         300,
+                                                         0.02f,
+                                                         200,
+                                                         {"5.0", "4.0", "3.0"},
+                                                         {"5.000", "3.450", "1.900"},
+                                                         {"2", "1", "0.5"},
+                                                         ">300.000",
+                                                         "",
+                                                         ""},
+                                           ToleranceCase{"SightAtLimit",
+                                                         300,
+                                                         0.02f,
+                                                         200,
+                                                         {"5.0", "4.0", "3.0"},
+                                                         {"5.000", "3.500", "2.000"},
+                                                         {"2", "1", "0.5"},
+                                                         "",
+                                                         "",
+                                                         ""},
+                                           ToleranceCase{"SightAtLimitWithNoise",
+                                                         300,
+                                                         0.02f,
+                                                         200,
+                                                         {"5.0", "4.0", "3.0"},
+                                                         {"4.123", "2.623", "1.123"},
+                                                         {"2", "1", "0.5"},
+                                                         "",
+                                                         "",
+                                                         ""},
+                                           ToleranceCase{"CenterAtLimit",
+                                                         300,
+                                                         0.02f,
+                                                         200,
+                                                         {"5.0", "4.0", "3.0"},
+                                                         {"2.100", "2.030", "1.900"},
+                                                         {"2", "1", "0.5"},
+                                                         "",
+                                                         "",
+                                                         ""},
+                                           ToleranceCase{"CenterBeyond",
+                                                         300,
+                                                         0.02f,
+                                                         200,
+                                                         {"5.0", "4.0", "3.0"},
+                                                         {"2.100", "2.031", "1.900"},
+                                                         {"2", "1", "0.5"},
+                                                         "",
+                                                         "ERROR",
+                                                         ""},
+                                           ToleranceCase{"CenterAtALimitBelowItsFloat",
+                                                         300,
+                                                         0.007f,
+                                                         200,
+                                                         {"5.0", "4.0", "3.0"},
+                                                         {"2.100", "2.000", "1.879"},
+                                                         {"2", "1", "0.5"},
+                                                         "",
+                                                         "",
+                                                         ""},
+                                           ToleranceCase{"CenterBeyondALimitBelowItsFloat",
+                                                         300,
+                                                         0.007f,
+                                                         200,
+                                                         {"5.0", "4.0", "3.0"},
+                                                         {"2.100", "2.001", "1.879"},
+                                                         {"2", "1", "0.5"},
+                                                         "",
+                                                         "ERROR",
+                                                         ""},
+                                           // Backsight interval 2.0 (200); foresight intervals 2.1 and 2.101.
+                                           ToleranceCase{"BalanceAtLimit",
+                                                         300,
+                                                         0.02f,
+                                                         10,
+                                                         {"5.0", "4.0", "3.0"},
+                                                         {"3.050", "2.000", "0.950"},
+                                                         {"2", "1", "0.5"},
+                                                         "",
+                                                         "",
+                                                         ""},
+                                           ToleranceCase{"BalanceBeyond",
+                                                         300,
+                                                         0.02f,
+                                                         10,
+                                                         {"5.0", "4.0", "3.0"},
+                                                         {"3.051", "2.000", "0.950"},
+                                                         {"2", "1", "0.5"},
+                                                         "",
+                                                         "",
+                                                         "NOT BAL"},
+                                           ToleranceCase{"ZeroForesightIntervalSkipsBalance",
+                                                         300,
+                                                         0.02f,
+                                                         10,
+                                                         {"5.0", "4.0", "3.0"},
+                                                         {"2.000", "2.000", "2.000"},
+                                                         {"2", "1", "0.5"},
+                                                         "",
+                                                         "",
+                                                         ""}),
+                         [](const ::testing::TestParamInfo<ToleranceCase>& info) { return info.param.name; });
 
 TEST_F(ThreeWireEntry, BacksightMarksUseTheSameLimits) {
   book.MaxSightDist = 100;
@@ -253,8 +332,8 @@ TEST_F(ThreeWireEntry, TheTwentyFifthLineStartsANewPage) {
 
   Type({"1.000", "0.800"});
   EXPECT_EQ(Text(2, 1, slStation), "TP6");
-  EXPECT_EQ(Text(2, 1, slElev), "106.000");                  // H.I. of row 6 of page 1
-  EXPECT_EQ(run.FloatAt(2, 1, slTp2TpDist), 60.0f);          // 40 + its backsight's 20
+  EXPECT_EQ(Text(2, 1, slElev), "106.000");          // H.I. of row 6 of page 1
+  EXPECT_EQ(run.FloatAt(2, 1, slTp2TpDist), 60.0f);  // 40 + its backsight's 20
   EXPECT_EQ(window.prompt, "Back Sight Wire #1");
 }
 
