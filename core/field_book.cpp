@@ -2,9 +2,7 @@
 
 namespace kemvot {
 
-FieldBook::FieldBook(BookWindow& window) : window_(window) {
-  for (int n = 1; n <= kMaxRuns; ++n) store_.LevelRuns(n).Reset(LevelMethod == 1);
-}
+FieldBook::FieldBook(BookWindow& window) : window_(window) {}
 
 int FieldBook::Decimals() const { return DecimalsOf(NumberFormat); }
 
@@ -35,7 +33,8 @@ void FieldBook::InitLabels() {
 }
 
 void FieldBook::DeallocateLabels() {
-  for (int n = 1; n <= store_.RunCount(); ++n) store_.LevelRuns(n).Reset(LevelMethod == 1);
+  // Every record, not only the runs counted: none may keep cells behind.
+  for (int n = 1; n <= kMaxRuns; ++n) store_.LevelRuns(n).Reset(LevelMethod == 1);
   store_.SetRunCount(1);
   store_.SelectRun(1);
 }

@@ -13,7 +13,7 @@ int MiddleLine(int r) { return 4 * r - 2; }
 int ThirdLine(int r) { return 4 * r - 1; }
 int SpareLine(int r) { return 4 * r; }
 
-const char* const kForesightPrompts[] = {"Fore Sight Wire #1", "Fore Sight Wire #2", "Fore Sight Wire #3",
+const char* const kPrompts[] = {"Fore Sight Wire #1", "Fore Sight Wire #2", "Fore Sight Wire #3",
                                          "Back Sight Wire #1", "Back Sight Wire #2", "Back Sight Wire #3"};
 }  // namespace
 
@@ -141,7 +141,7 @@ bool FieldBook::ProcessThreadValue(const std::string& text) {
     ++run.EntryLine;  // past the spare line
   }
   if (!Replaying) {
-    window_.SetPrompt(kForesightPrompts[run.WireState - 1]);
+    window_.SetPrompt(kPrompts[run.WireState - 1]);
     window_.SetEntryText("0");
     window_.SelectEntryText();
   }
