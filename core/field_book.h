@@ -117,8 +117,10 @@ class FieldBook {
   void PlaceOneWireBacksight(const std::string& text, const char*& step);
   void ReduceForesight(int p, int r, const char*& step);
   void ReduceBacksight(int p, int r, const char*& step);
-  void CreateBenchMarkCells(int p, int r, int elevTop, int elevLeft, int stationTop, int stationLeft,
-                            int notesTop, int notesLeft, int closureTop, int closureLeft);
+  // The starting elevation, station name, note and closure of the bench-mark
+  // row, on the line `top` with the closure on `closureTop`.
+  void CreateBenchMarkCells(int p, int r, int top, int closureTop, int elevLeft, int stationLeft,
+                            int notesLeft, int closureLeft);
   void CreateNoteCells(int p, int r, TCustLabel* anchor, int notesTop, int notesLeft, int closureTop,
                        int closureLeft);
 

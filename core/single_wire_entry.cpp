@@ -40,7 +40,7 @@ void FieldBook::PlaceOneWireBacksight(const std::string& text, const char*& step
 
   TCustLabel* bs = CreateCell(top, 73, text, kReading, nullptr);
   run.SetCell(p, r, slBS1, bs);
-  if (benchMark) CreateBenchMarkCells(p, r, top, 268, top, 8, top, 403, second, 403);
+  if (benchMark) CreateBenchMarkCells(p, r, top, second, 268, 8, 403, 403);
 
   step = "Height of Instrument";
   long double elev = benchMark ? ValueOf(TextOf(run.StartElevCell)) : ValueAt(p, r, slElev);

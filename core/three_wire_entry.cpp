@@ -14,7 +14,7 @@ int ThirdLine(int r) { return 4 * r - 1; }
 int SpareLine(int r) { return 4 * r; }
 
 const char* const kPrompts[] = {"Fore Sight Wire #1", "Fore Sight Wire #2", "Fore Sight Wire #3",
-                                         "Back Sight Wire #1", "Back Sight Wire #2", "Back Sight Wire #3"};
+                                "Back Sight Wire #1", "Back Sight Wire #2", "Back Sight Wire #3"};
 }  // namespace
 
 void FieldBook::CreateNoteCells(int p, int r, TCustLabel* anchor, int notesTop, int notesLeft, int closureTop,
@@ -26,14 +26,14 @@ void FieldBook::CreateNoteCells(int p, int r, TCustLabel* anchor, int notesTop, 
               CreateCell(closureTop, closureLeft, Replaying ? ClosureText : "", kClosure, anchor));
 }
 
-void FieldBook::CreateBenchMarkCells(int p, int r, int elevTop, int elevLeft, int stationTop, int stationLeft,
-                                     int notesTop, int notesLeft, int closureTop, int closureLeft) {
+void FieldBook::CreateBenchMarkCells(int p, int r, int top, int closureTop, int elevLeft, int stationLeft,
+                                     int notesLeft, int closureLeft) {
   TLevelRun& run = CurRun();
   TCustLabel* anchor = run.CellAt(p, r, slBS1);
-  CreateCell(elevTop, elevLeft, Format(ValueOf(StartElevText)), kElevation, nullptr);
+  CreateCell(top, elevLeft, Format(ValueOf(StartElevText)), kElevation, nullptr);
   run.SetCell(p, r, slStation,
-              CreateCell(stationTop, stationLeft, "BM" + std::to_string(run.TPBase), kStation, anchor));
-  CreateNoteCells(p, r, anchor, notesTop, notesLeft, closureTop, closureLeft);
+              CreateCell(top, stationLeft, "BM" + std::to_string(run.TPBase), kStation, anchor));
+  CreateNoteCells(p, r, anchor, top, notesLeft, closureTop, closureLeft);
 }
 
 void FieldBook::ReduceForesight(int p, int r, const char*& step) {
@@ -123,7 +123,7 @@ bool FieldBook::ProcessThreadValue(const std::string& text) {
         run.SetCell(p, r, slBS1 + run.WireState - 4, CreateCell(top, 8, text, kReading, nullptr));
         if (run.WireState == 4 && p == 1 && r == 1) {
           const int middle = LineTop(MiddleLine(r));
-          CreateBenchMarkCells(p, r, middle, 334, middle, 468, middle, 533, LineTop(ThirdLine(r)), 468);
+          CreateBenchMarkCells(p, r, middle, LineTop(ThirdLine(r)), 334, 468, 533, 468);
         }
         if (run.WireState == 6) ReduceBacksight(p, r, step);
       },
