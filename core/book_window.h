@@ -3,6 +3,7 @@
 // whole book runs without a screen. The Qt main window implements it; tests
 // use a recording fake.
 
+#include <optional>
 #include <string>
 
 namespace kemvot {
@@ -44,6 +45,16 @@ class BookWindow {
   virtual void EnableCommand(Command command, bool enabled) = 0;
   // Lets the window repaint in the middle of a long operation.
   virtual void ProcessPendingMessages() = 0;
+  virtual void SetWindowCaption(const std::string& text) = 0;
+
+  // Common file dialogs: the chosen path, or nothing when cancelled.
+  virtual std::optional<std::string> ChooseFileToOpen() = 0;
+  virtual std::optional<std::string> ChooseFileToSave(const std::string& proposedName) = 0;
+
+  // The book's own modal dialogs; each returns once the dialog has closed.
+  virtual void RunAdjustDialog() = 0;
+  // True when the parameters were accepted with OK.
+  virtual bool RunParametersDialog() = 0;
 };
 
 // A window that shows nothing and answers No: for tools that drive the book
@@ -63,6 +74,11 @@ class NullBookWindow : public BookWindow {
   void SetRunCaption(const std::string&) override {}
   void EnableCommand(Command, bool) override {}
   void ProcessPendingMessages() override {}
+  void SetWindowCaption(const std::string&) override {}
+  std::optional<std::string> ChooseFileToOpen() override { return std::nullopt; }
+  std::optional<std::string> ChooseFileToSave(const std::string&) override { return std::nullopt; }
+  void RunAdjustDialog() override {}
+  bool RunParametersDialog() override { return false; }
 };
 
 }  // namespace kemvot

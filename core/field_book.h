@@ -11,6 +11,7 @@
 
 #include "core/book_window.h"
 #include "core/cell.h"
+#include "core/leveling_values.h"
 #include "core/number_text.h"
 #include "core/run_store.h"
 
@@ -18,22 +19,14 @@ namespace kemvot {
 
 inline constexpr int kEnterKey = '\r';
 
-class FieldBook {
+class FieldBook : public LevelingParameters, public AdjustmentValues {
  public:
   explicit FieldBook(BookWindow& window);
   FieldBook(const FieldBook&) = delete;
   FieldBook& operator=(const FieldBook&) = delete;
 
-  // --- window-wide values of the computation ---
-  int LevelMethod = 1;  // 1 three-wire, 0 single-wire
-  int WireCount() const { return LevelMethod == 1 ? 3 : 1; }
-  int RowsPerPage() const { return LevelMethod == 1 ? 6 : 12; }
-  std::string NumberFormat = "####0.000";
+  // --- window-wide state of the computation (the parameters are inherited) ---
   float StadiaFactor = 100.0f;
-  float MaxSightDist = 300.0f;
-  float MaxCenterWire = 0.02f;
-  int BSFSTol = 200;
-  std::string StartElevText = "0";
   std::string NoteText;
   std::string ClosureText;
   bool Replaying = false;
@@ -72,6 +65,23 @@ class FieldBook {
   bool ProcessThreadValue(const std::string& text);
   bool ProcessThreadValue1Wire(const std::string& text);
   void Recalculate();
+
+  // --- column headings: made once, they stay whatever page is shown ---
+  std::vector<TCustLabel*> Headers;
+  void AllocLabelHeaders();
+  void ModifyLabelHeaders();
+
+  // --- closure and adjustment ---
+  // The adjust command: checks the run ends on a complete foresight, then
+  // shows the adjustment dialog.
+  void sbAdjustClick();
+  void AdjustLevelRun();
+  void AdjustLevelRunByBSFS();
+  void AdjustFooter();
+
+  // --- continuation ---
+  // Starts a fresh run after the current last one; false when the book is full.
+  bool Beginanotherlevelrun1Click();
 
   // --- pages ---
   void ShowPage(int page);

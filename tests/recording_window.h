@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,14 @@ class RecordingWindow : public BookWindow {
   std::string pageCaption;
   std::string runCaption;
   std::map<Command, bool> enabled;
-  std::deque<Answer> answers;     // next answers to questions; No when empty
-  std::function<void()> onError;  // runs inside the error box, as a nested event would
+  std::string windowCaption;
+  std::deque<Answer> answers;                          // next answers to questions; No when empty
+  std::deque<std::optional<std::string>> filesToOpen;  // cancelled when empty
+  std::deque<std::optional<std::string>> filesToSave;  // cancelled when empty
+  std::vector<std::string> proposedSaveNames;
+  std::function<void()> adjustDialog;      // what the user does in the adjust dialog
+  std::function<bool()> parametersDialog;  // what the user does in the parameters dialog
+  std::function<void()> onError;           // runs inside the error box, as a nested event would
 
   void ShowError(const std::string& text) override {
     errors.push_back(text);
@@ -42,6 +49,16 @@ class RecordingWindow : public BookWindow {
   void SetRunCaption(const std::string& text) override { runCaption = text; }
   void EnableCommand(Command c, bool on) override { enabled[c] = on; }
   void ProcessPendingMessages() override {}
+  void SetWindowCaption(const std::string& text) override { windowCaption = text; }
+  std::optional<std::string> ChooseFileToOpen() override { return Pop(filesToOpen); }
+  std::optional<std::string> ChooseFileToSave(const std::string& proposed) override {
+    proposedSaveNames.push_back(proposed);
+    return Pop(filesToSave);
+  }
+  void RunAdjustDialog() override {
+    if (adjustDialog) adjustDialog();
+  }
+  bool RunParametersDialog() override { return parametersDialog ? parametersDialog() : false; }
 
   bool IsEnabled(Command c) const {
     auto it = enabled.find(c);
@@ -49,6 +66,12 @@ class RecordingWindow : public BookWindow {
   }
 
  private:
+  static std::optional<std::string> Pop(std::deque<std::optional<std::string>>& queue) {
+    if (queue.empty()) return std::nullopt;
+    auto v = queue.front();
+    queue.pop_front();
+    return v;
+  }
   Answer Next() {
     if (answers.empty()) return Answer::No;
     Answer a = answers.front();
