@@ -1,11 +1,107 @@
-// Closing a run on a known elevation and spreading the misclosure.
+// Closing a run on a known elevation: the misclosure is spread over the
+// stations in proportion to their weight, and the last station is footed
+// with the closure and the allowable error of the order.
+#include <cmath>
+#include <stdexcept>
+
 #include "core/field_book.h"
 
 namespace kemvot {
 
-void FieldBook::sbAdjustClick() {}
-void FieldBook::AdjustLevelRun() {}
-void FieldBook::AdjustLevelRunByBSFS() {}
-void FieldBook::AdjustFooter() {}
+namespace {
+const char* const kIncomplete = "Can't adjust Level Run - incomplete turning point data";
+
+// Allowable error coefficient: feet per root mile, or metres per root kilometre.
+long double AllowableCoefficient(int order, int measureType) {
+  static constexpr long double kEnglish[] = {0.012L, 0.025L, 0.05L, 0.05L};
+  static constexpr long double kMetric[] = {0.003L, 0.006L, 0.012L, 0.012L};
+  if (order < 0 || order > 3) order = 3;
+  return measureType == 1 ? kMetric[order] : kEnglish[order];
+}
+}  // namespace
+
+bool FieldBook::EndsOnCompleteForesight() const {
+  const TLevelRun& run = CurRun();
+  if (LevelMethod == 1) return run.WireState == 4 && run.WireCellCount() >= 6;
+  return run.WireState == 2 && run.WireCellCount() >= 2;
+}
+
+void FieldBook::sbAdjustClick() {
+  if (!EndsOnCompleteForesight()) {
+    window_.ShowError(kIncomplete);
+    window_.SetStatus("Status: Level Run couldn't be adjusted");
+    return;
+  }
+  window_.SetStatus("Status: Adjusted Level Run");
+  window_.RunAdjustDialog();
+  window_.EnableCommand(Command::Beginanotherlevelrun1, true);
+}
+
+void FieldBook::SpreadMisclosure(const std::function<long double(int page, int row)>& weight,
+                                 long double total) {
+  if (EndElevText == "0") return;
+  TLevelRun& run = CurRun();
+  int page = run.EntryPage, row = run.EntryRow;
+  try {
+    // The misclosure is rounded to the decimals shown before it is spread.
+    const long double misclosure = ValueOf(Format(ValueOf(EndElevText) - ValueAt(page, row, slElev)));
+    float sum = 0;
+    for (page = 1; page <= run.EntryPage; ++page) {
+      const int lastRow = page < run.EntryPage ? RowsPerPage() : run.EntryRow;
+      for (row = page == 1 ? 2 : 1; row <= lastRow; ++row) {
+        sum = static_cast<float>(sum + weight(page, row));
+        if (total == 0 || !std::isfinite(total) || !std::isfinite(sum))
+          throw std::domain_error("Floating point division by zero");
+        const float correction = static_cast<float>(sum * misclosure / total);
+        run.SetFloat(page, row, slCorrection, correction);
+        // The correction is added as the decimal it holds, so a tie in the
+        // adjusted elevation rounds the way a person would round it.
+        const long double adjusted = ValueAt(page, row, slElev) + DecimalOf(correction);
+        run.SetFloat(page, row, slAdjValue, static_cast<float>(adjusted));
+        SetTextAt(page, row, slAdjElev, Format(adjusted));
+        SetTextAt(page, row, slClosure, " ");
+      }
+    }
+  } catch (const std::exception& e) {
+    window_.ShowError("AdjustLevelRun Page=" + std::to_string(page) + " TP=" + std::to_string(row) +
+                      e.what());
+    return;
+  }
+  window_.ProcessPendingMessages();
+}
+
+void FieldBook::AdjustLevelRun() {
+  TLevelRun& run = CurRun();
+  if (LevelMethod == 1) {
+    SpreadMisclosure(
+        [&run](int p, int r) { return static_cast<long double>(run.FloatAt(p, r, slTp2TpDist)); },
+        run.TotalDistance);
+    return;
+  }
+  const int setups = run.StationCount - 1;
+  const long double share = setups > 0 ? static_cast<long double>(AdjTotalDistance) / setups : std::nanl("");
+  SpreadMisclosure([share](int, int) { return share; }, AdjTotalDistance);
+}
+
+void FieldBook::AdjustLevelRunByBSFS() {
+  const int setups = CurRun().StationCount - 1;
+  const long double weight = AvgBSFSDist;
+  SpreadMisclosure([weight](int, int) { return weight; }, setups * weight);
+}
+
+void FieldBook::AdjustFooter() {
+  TLevelRun& run = CurRun();
+  const int page = run.EntryPage, row = run.EntryRow;
+  try {
+    const long double distance = LevelMethod == 1 ? run.TotalDistance : AdjTotalDistance;
+    const long double inUnits = MeasureType == 1 ? distance * 0.001L : distance * (1.0L / 5280.0L);
+    const std::string allowable = Format(AllowableCoefficient(LevelOrder, MeasureType) * std::sqrt(inUnits));
+    const std::string closure = Format(ValueAt(page, row, slElev) - ValueAt(page, row, slAdjElev));
+    const std::string ending = Format(ValueOf(EndElevText));
+    SetTextAt(page, row, slClosure, "Elev= " + ending + " Closure= " + closure + " Allow err= " + allowable);
+  } catch (const std::exception& e) {
+    window_.ShowError(std::string("AdjustFooter ") + e.what());
+  }
+}
 
 }  // namespace kemvot

@@ -103,6 +103,11 @@ class FieldBook : public LevelingParameters, public AdjustmentValues {
   RowRef PreviousRow(int page, int row) const;
   static int LineTop(int line) { return 20 * line + 4; }
 
+  bool EndsOnCompleteForesight() const;
+  // Spreads EndElevText - the last elevation over the stations after the bench
+  // mark, each taking the running sum of the weights over `total`.
+  void SpreadMisclosure(const std::function<long double(int page, int row)>& weight, long double total);
+
   // The frame of placing one reading: the page limit, the entry row made
   // ready, and on failure the message and the roll-back of what was placed.
   bool PlaceReading(const std::function<void(const char*& step)>& place, const std::string& failure);

@@ -1,0 +1,81 @@
+#include "core/adjust_dialog.h"
+
+#include <cmath>
+
+#include "core/field_book.h"
+
+namespace kemvot {
+
+namespace {
+std::string WholePart(long double v) { return std::to_string(static_cast<long long>(std::trunc(v))); }
+}  // namespace
+
+void AdjustDialog::FormShow() {
+  edEndElevation.clear();
+  rgAdjust = book_.AdjustType;
+  rgAdjustClick();
+}
+
+void AdjustDialog::rgAdjustClick() {
+  if (book_.LevelMethod == 1) {
+    totalDistanceVisible = false;
+    return;
+  }
+  totalDistanceVisible = true;
+  const long double estimate = static_cast<long double>(book_.CurRun().StationCount) * book_.AvgBSFSDist;
+  if (rgAdjust == 0) {
+    totalDistanceEnabled = true;
+    edTotDistance = WholePart(book_.AdjTotalDistance != 0 ? book_.AdjTotalDistance : estimate);
+  } else {
+    totalDistanceEnabled = false;
+    edTotDistance = WholePart(estimate);
+  }
+}
+
+bool AdjustDialog::edEndElevationKeyPress(int key, bool& close) {
+  close = false;
+  if (key != kEnterKey) return false;
+  close = btnAdjustClick();
+  return true;
+}
+
+bool AdjustDialog::btnAdjustClick() {
+  BookWindow& window = book_.Window();
+  if (totalDistanceVisible && (edTotDistance.empty() || edTotDistance == "0")) {
+    window.ShowError("You must enter the total distance");
+    return false;
+  }
+  if (edEndElevation.empty() || edEndElevation == "0") {
+    window.ShowError("You must enter the ending elevation");
+    return false;
+  }
+  long double distance = 0;
+  long double ending = 0;
+  if (!TryValueOf(edTotDistance, distance)) {
+    window.ShowError(ConversionError(edTotDistance).what());
+    return false;
+  }
+  // Checked here so that a bad ending elevation is refused before anything changes.
+  if (!TryValueOf(edEndElevation, ending)) {
+    window.ShowError(ConversionError(edEndElevation).what());
+    return false;
+  }
+  book_.AdjTotalDistance = static_cast<float>(distance);
+  book_.EndElevText = edEndElevation;
+  book_.AdjustType = rgAdjust;
+  if (rgAdjust == 0) {
+    book_.AdjustLevelRun();
+    book_.AdjustFooter();
+    window.SetStatus("Status: Adjusted Level Run by distance");
+  } else if (rgAdjust == 1) {
+    book_.AdjustLevelRunByBSFS();
+    book_.AdjustFooter();
+    window.SetStatus("Status: Adjusted Level Run by BS/FS tolerance");
+  } else {
+    window.SetStatus("Status: Could not adjust level run");
+  }
+  window.ProcessPendingMessages();
+  return true;
+}
+
+}  // namespace kemvot
