@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -15,53 +16,99 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Checks the grammar and returns the number part without blanks or a '+'.
-bool NumberBody(std::string_view text, std::string& body) {
+constexpr int kExactPowers = 28;  // 10^0 .. 10^27 are exact in a long double
+struct Powers {
+  long double p[kExactPowers];
+  constexpr Powers() : p{} {
+    long double v = 1;
+    for (int i = 0; i < kExactPowers; ++i, v *= 10) p[i] = v;
+  }
+};
+constexpr Powers kPow10;
+
+// One pass over the text: checks the grammar, and gathers the digits while
+// they fit in 64 bits so that the common reading needs one exact division.
+struct Scanned {
+  bool ok = false;
+  bool negative = false;
+  std::uint64_t mantissa = 0;
+  int mantissaDigits = 0;  // significant digits gathered
+  bool exact = true;       // false: too many digits or a large exponent
+  int scale = 0;           // value = mantissa * 10^-scale
+  std::string_view body;   // the number without blanks
+};
+
+Scanned Scan(std::string_view text) {
+  Scanned r;
   std::size_t b = 0, e = text.size();
   while (b < e && IsBlank(text[b])) ++b;
   while (e > b && IsBlank(text[e - 1])) --e;
-  std::string_view s = text.substr(b, e - b);
+  const std::string_view s = text.substr(b, e - b);
+  r.body = s;
   std::size_t i = 0;
-  bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-  std::size_t digits = 0;
-  while (i < s.size() && IsDigit(s[i])) {
-    ++i;
-    ++digits;
-  }
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) r.negative = s[i++] == '-';
+  int digits = 0;
+  auto take = [&r](char c, bool fraction) {
+    if (r.mantissaDigits == 0 && c == '0') {
+      if (fraction) ++r.scale;
+      return;
+    }
+    if (r.mantissaDigits < 19) {
+      r.mantissa = r.mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+      ++r.mantissaDigits;
+      if (fraction) ++r.scale;
+    } else {
+      r.exact = false;
+    }
+  };
+  while (i < s.size() && IsDigit(s[i])) take(s[i++], false), ++digits;
   if (i < s.size() && s[i] == '.') {
     ++i;
-    while (i < s.size() && IsDigit(s[i])) {
-      ++i;
-      ++digits;
-    }
+    while (i < s.size() && IsDigit(s[i])) take(s[i++], true), ++digits;
   }
-  if (digits == 0) return false;
+  if (digits == 0) return r;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    std::size_t expDigits = 0;
+    bool negativeExp = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negativeExp = s[i++] == '-';
+    int expDigits = 0;
+    long exponent = 0;
     while (i < s.size() && IsDigit(s[i])) {
+      if (exponent < 100000) exponent = exponent * 10 + (s[i] - '0');
       ++i;
       ++expDigits;
     }
-    if (expDigits == 0) return false;
+    if (expDigits == 0) return r;
+    long scale = r.scale + (negativeExp ? exponent : -exponent);
+    if (scale < -(kExactPowers - 1) || scale > kExactPowers - 1) {
+      r.exact = false;
+    } else {
+      r.scale = static_cast<int>(scale);
+    }
   }
-  if (i != s.size()) return false;
-  std::string_view unsignedPart = s.substr((s[0] == '+' || s[0] == '-') ? 1 : 0);
-  body.assign(negative ? "-" : "");
-  body.append(unsignedPart);
-  return true;
+  if (i != s.size()) return r;
+  if (r.scale > kExactPowers - 1) r.exact = false;
+  r.ok = true;
+  return r;
 }
 
 }  // namespace
 
 bool TryValueOf(std::string_view text, long double& out) {
-  std::string body;
-  if (!NumberBody(text, body)) return false;
+  const Scanned n = Scan(text);
+  if (!n.ok) return false;
   long double v = 0;
-  auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), v);
-  if (ec != std::errc() || end != body.data() + body.size() || !std::isfinite(v)) return false;
+  if (n.exact) {
+    // Both operands are exact, so the one rounding is the correct one.
+    const long double m = static_cast<long double>(n.mantissa);
+    v = n.scale >= 0 ? m / kPow10.p[n.scale] : m * kPow10.p[-n.scale];
+    if (n.negative) v = -v;
+  } else {
+    std::string body(n.body.substr(n.body[0] == '+' ? 1 : 0));
+    auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), v);
+    if (ec != std::errc() || end != body.data() + body.size()) return false;
+  }
+  if (!std::isfinite(v)) return false;
   out = v;
   return true;
 }
@@ -85,7 +132,48 @@ int DecimalsOf(std::string_view format) {
   return n;
 }
 
+namespace {
+// The digits of an integer laid out with `decimals` places.
+std::string WithDecimals(std::uint64_t q, int decimals, bool negative) {
+  char digits[32];
+  auto end = std::to_chars(digits, digits + sizeof digits, q).ptr;
+  std::string d(digits, end);
+  if (static_cast<int>(d.size()) <= decimals)
+    d.insert(0, static_cast<std::size_t>(decimals) + 1 - d.size(), '0');
+  std::string out = negative && q != 0 ? "-" : "";
+  out.append(d, 0, d.size() - static_cast<std::size_t>(decimals));
+  if (decimals > 0) out.append(".").append(d, d.size() - static_cast<std::size_t>(decimals));
+  return out;
+}
+}  // namespace
+
 std::string FormatFixed(long double v, int decimals) {
+  const long double a = std::fabs(v);
+  // The everyday case in integer arithmetic: the value scaled to its fifteen
+  // significant digits, then rounded half away from zero at `decimals`.
+  if (decimals >= 0 && decimals <= 5 && a >= 1e-5L && a < 1e12L) {
+    // The nearest long doubles to 10^-4 .. 10^11 (so a typed 0.001 is its own decade).
+    static constexpr long double kDecades[] = {1e-4L, 1e-3L, 1e-2L, 1e-1L, 1e0L, 1e1L, 1e2L,  1e3L,
+                                               1e4L,  1e5L,  1e6L,  1e7L,  1e8L, 1e9L, 1e10L, 1e11L};
+    int e = -5;
+    while (e < 11 && a >= kDecades[e + 5]) ++e;  // 10^e <= a < 10^(e+1)
+    const int places = 14 - e;
+    const long double scaled = a * kPow10.p[places];
+    const auto y = static_cast<std::uint64_t>(std::nearbyint(scaled));
+    std::uint64_t q;
+    if (places >= decimals) {
+      const auto unit = static_cast<std::uint64_t>(kPow10.p[places - decimals]);
+      q = y / unit;
+      if (places > decimals && y % unit >= unit / 2) ++q;
+    } else {
+      q = y * static_cast<std::uint64_t>(kPow10.p[decimals - places]);
+    }
+    return WithDecimals(q, decimals, v < 0);
+  }
+  return FormatFixedReference(v, decimals);
+}
+
+std::string FormatFixedReference(long double v, int decimals) {
   if (std::isnan(v)) return "NAN";
   if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
   constexpr int kSignificant = 15;

@@ -28,6 +28,8 @@ int DecimalsOf(std::string_view format);
 // the decimal value (binary noise below 15 significant digits is ignored).
 std::string FormatValue(long double v, std::string_view format);
 std::string FormatFixed(long double v, int decimals);
+// The same through a full decimal expansion; FormatFixed must agree with it.
+std::string FormatFixedReference(long double v, int decimals);
 
 // The decimal number a float was typed as (0.007f is 0.007, not 0.00699999...).
 long double DecimalOf(float f);

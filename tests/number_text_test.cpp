@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace kemvot {
 namespace {
@@ -93,6 +95,42 @@ TEST(Exceeds, ALimitIsComparedAsTheDecimalItWasTypedAs) {
   long double distance = (ValueOf("4.123") - ValueOf("1.123")) * 100.0f;
   EXPECT_FALSE(Exceeds(distance, DecimalOf(300.0f), 3));
   EXPECT_TRUE(Exceeds((ValueOf("4.124") - ValueOf("1.123")) * 100.0f, DecimalOf(300.0f), 3));
+}
+
+}  // namespace
+}  // namespace kemvot
+
+namespace kemvot {
+namespace {
+
+// The quick paths must give what the full decimal expansion and the
+// library's own conversion give.
+TEST(NumberText, QuickPathsAgreeWithTheFullConversions) {
+  std::uint64_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return seed >> 11;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    const int decimals = static_cast<int>(next() % 6);
+    const std::uint64_t units = next() % 100000000000ULL;
+    const int scale = static_cast<int>(next() % 9);
+    std::string text = std::to_string(units);
+    if (scale > 0) {
+      if (text.size() <= static_cast<std::size_t>(scale)) text.insert(0, scale + 1 - text.size(), '0');
+      text.insert(text.size() - scale, ".");
+    }
+    if (next() % 2) text.insert(0, "-");
+    long double parsed = ValueOf(text);
+    long double reference = 0;
+    std::from_chars(text.data(), text.data() + text.size(), reference);
+    ASSERT_EQ(parsed, reference) << text;
+    // Values as computed: a sum or a difference of readings, or a mean.
+    for (long double v : {parsed, parsed + ValueOf("0.0005"), parsed / 3, parsed * 0.3048006f}) {
+      ASSERT_EQ(FormatFixed(v, decimals), FormatFixedReference(v, decimals))
+          << static_cast<double>(v) << " with " << decimals;
+    }
+  }
 }
 
 }  // namespace
