@@ -22,6 +22,8 @@ enum class Command {
   SaveRun1,
   SaveRunAs1,
   EditMenu,
+  sbPrint,
+  Holdturningpoint1,
 };
 
 class BookWindow {
