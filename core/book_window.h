@@ -55,6 +55,7 @@ class BookWindow {
 
   // The book's own modal dialogs; each returns once the dialog has closed.
   virtual void RunAdjustDialog() = 0;
+  virtual void RunInsertDialog() = 0;
   // True when the parameters were accepted with OK.
   virtual bool RunParametersDialog() = 0;
 };
@@ -80,6 +81,7 @@ class NullBookWindow : public BookWindow {
   std::optional<std::string> ChooseFileToOpen() override { return std::nullopt; }
   std::optional<std::string> ChooseFileToSave(const std::string&) override { return std::nullopt; }
   void RunAdjustDialog() override {}
+  void RunInsertDialog() override {}
   bool RunParametersDialog() override { return false; }
 };
 

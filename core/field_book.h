@@ -83,6 +83,25 @@ class FieldBook : public LevelingParameters, public AdjustmentValues {
   // Starts a fresh run after the current last one; false when the book is full.
   bool Beginanotherlevelrun1Click();
 
+  // --- navigation through the whole book ---
+  void sbNextClick();
+  void sbPrevClick();
+  void GoFirstPage();
+  void GoLastPage();
+
+  // --- selection of a reading and repairs in the middle of a run ---
+  int SelectedReading = 0;  // sequence number in the current run; 0 when none
+  int CursorRow = 0;        // zero-based station row on the shown page
+  int CursorWire = 0;       // three-wire 1..3 foresight, 4..6 backsight; single-wire 1 fs, 2 bs
+  void GenEditOnClick(int sequence);
+  void InsertMode1Click();
+  // The insertion dialog's Enter: appends the reading and moves it after the
+  // selected one; true when it was inserted.
+  bool InsertReading(const std::string& text);
+  void InsertRows(int after);
+  void Deletewirereading1Click();
+  void DeleteRow(int sequence);
+
   // --- pages ---
   void ShowPage(int page);
   void HidePage(int page);
@@ -104,6 +123,8 @@ class FieldBook : public LevelingParameters, public AdjustmentValues {
   static int LineTop(int line) { return 20 * line + 4; }
 
   bool EndsOnCompleteForesight() const;
+  void RollBackLastReading();
+  void RollBackPage();
   // Spreads EndElevText - the last elevation over the stations after the bench
   // mark, each taking the running sum of the weights over `total`.
   void SpreadMisclosure(const std::function<long double(int page, int row)>& weight, long double total);

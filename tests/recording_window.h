@@ -30,6 +30,7 @@ class RecordingWindow : public BookWindow {
   std::deque<std::optional<std::string>> filesToSave;  // cancelled when empty
   std::vector<std::string> proposedSaveNames;
   std::function<void()> adjustDialog;      // what the user does in the adjust dialog
+  std::function<void()> insertDialog;      // what the user does in the insertion dialog
   std::function<bool()> parametersDialog;  // what the user does in the parameters dialog
   std::function<void()> onError;           // runs inside the error box, as a nested event would
 
@@ -57,6 +58,9 @@ class RecordingWindow : public BookWindow {
   }
   void RunAdjustDialog() override {
     if (adjustDialog) adjustDialog();
+  }
+  void RunInsertDialog() override {
+    if (insertDialog) insertDialog();
   }
   bool RunParametersDialog() override { return parametersDialog ? parametersDialog() : false; }
 

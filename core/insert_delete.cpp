@@ -1,0 +1,124 @@
+// Repairs in the middle of a run. A reading's meaning comes from its place in
+// the entry sequence, so inserting or deleting moves the texts of the later
+// readings by one place; the last reading is appended or rolled back by the
+// entry rules, and the run is then recomputed.
+#include "core/field_book.h"
+
+namespace kemvot {
+
+namespace {
+const char* const kThreeWirePrompts[] = {"Fore Sight Wire #1", "Fore Sight Wire #2", "Fore Sight Wire #3",
+                                         "Back Sight Wire #1", "Back Sight Wire #2", "Back Sight Wire #3"};
+}  // namespace
+
+void FieldBook::GenEditOnClick(int sequence) {
+  SelectedReading = sequence;
+  const int station = LevelMethod == 1 ? (sequence + 2) / 6 : sequence / 2;
+  CursorWire = LevelMethod == 1 ? (sequence + 2) % 6 + 1 : sequence % 2 + 1;
+  CursorRow = station - (CurRun().ShownPage - 1) * RowsPerPage();
+}
+
+void FieldBook::InsertMode1Click() {
+  if (!CurRun().Reading(SelectedReading)) {
+    window_.ShowError("Hint: highlight a wire reading - data is inserted AFTER the selected wire.");
+    return;
+  }
+  InsertMode = true;
+  if (SelectedReading < CurRun().WireCellCount()) {
+    window_.RunInsertDialog();
+    Recalculate();
+  }
+  InsertMode = false;
+}
+
+bool FieldBook::InsertReading(const std::string& text) {
+  if (text.empty() || text == "0") return false;
+  if (!ValidateThread(text, true)) return false;
+  TLevelRun& run = CurRun();
+  const int after = SelectedReading;
+  const int shownPage = run.ShownPage;
+  const std::string reading = Format(ValueOf(text));
+  const bool placed = LevelMethod == 1 ? ProcessThreadValue(reading) : ProcessThreadValue1Wire(reading);
+  if (!placed) return false;  // refused (a full run) or failed: nothing to move
+  Dirty = true;
+  HidePage(run.ShownPage);
+  run.ShownPage = shownPage;
+  ShowPage(shownPage);
+  InsertRows(after);
+  return true;
+}
+
+void FieldBook::InsertRows(int after) {
+  TLevelRun& run = CurRun();
+  const int last = run.WireCellCount();
+  if (after >= last || after < 1) return;
+  const std::string inserted = run.Reading(last)->text;
+  for (int i = last; i > after + 1; --i) run.Reading(i)->text = run.Reading(i - 1)->text;
+  TCustLabel* placed = run.Reading(after + 1);
+  placed->text = inserted;
+  if (!placed->visible) sbNextClick();
+  GenEditOnClick(after + 1);
+}
+
+void FieldBook::Deletewirereading1Click() {
+  if (!CurRun().Reading(SelectedReading)) {
+    window_.ShowError("Hint: highlight the wire reading to delete.");
+    return;
+  }
+  DeleteRow(SelectedReading);
+  Recalculate();
+}
+
+void FieldBook::DeleteRow(int sequence) {
+  TLevelRun& run = CurRun();
+  const int last = run.WireCellCount();
+  if (last <= 1 || sequence < 1 || sequence > last) return;
+  for (int i = sequence; i < last; ++i) run.Reading(i)->text = run.Reading(i + 1)->text;
+  if (sequence == last) GenEditOnClick(last - 1);
+  RollBackLastReading();
+  if (LevelMethod == 1)
+    window_.SetPrompt(kThreeWirePrompts[run.WireState - 1]);
+  else
+    window_.SetPrompt(run.WireState == 1 ? "Fore Sight Wire" : "Back Sight Wire");
+}
+
+void FieldBook::RollBackPage() {
+  // The last reading opened a page: the entry point goes back to the end of
+  // the page before, just past its last row, so the next reading breaks again.
+  TLevelRun& run = CurRun();
+  run.EntryLine = 25;
+  run.EntryRow = RowsPerPage() + 1;
+  --run.EntryPage;
+  if (run.ShownPage > run.EntryPage) {
+    --run.ShownPage;
+    ShowPage(run.ShownPage);
+  }
+  window_.SetPageCaption(PageCaption());
+}
+
+void FieldBook::RollBackLastReading() {
+  TLevelRun& run = CurRun();
+  const bool threeWire = LevelMethod == 1;
+  const int found = run.WireState;
+  if (found == 1) {  // the last reading completed a backsight
+    --run.StationCount;
+    --run.EntryRow;
+    run.EntryLine -= 2;
+  } else if (found == 2 && run.EntryRow == 1) {
+    RollBackPage();
+  } else if (threeWire && found == 4) {
+    run.EntryLine += 2;
+  } else if (threeWire) {
+    run.EntryLine -= 1;
+  }
+  run.DestroyLastReading();
+  if (threeWire)
+    run.WireState = found == 1 ? 6 : found - 1;
+  else
+    run.WireState = found == 1 ? 2 : 1;
+  const bool endsOnForesight = threeWire && found == 5;
+  window_.EnableCommand(Command::AdjustMenuItem, endsOnForesight);
+  window_.EnableCommand(Command::sbAdjust, endsOnForesight);
+}
+
+}  // namespace kemvot
