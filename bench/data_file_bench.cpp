@@ -1,0 +1,109 @@
+// How long the largest book takes to load and to save, and the memory it
+// takes: 50 closed three-wire runs of 500 pages each.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/field_book.h"
+#include "io/data_file.h"
+
+namespace kemvot {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRuns = 50;
+constexpr int kRowsPerRun = 500 * 6;
+
+// Written directly, so the benchmark does not depend on the writer it measures.
+std::string LargestBookText() {
+  std::string text =
+      "####0.000 100.000 0 0 2 1 200 0.000 200.000 300.000 0.020 200 0\n"
+      "Largest book\nN/A\nN/A\nN/A\nN/A\n";
+  // Each set-up climbs 1.000: the last station of a run is at 100 + 2999.
+  const std::string footer = "Elev= 3099.050 Closure= -0.050 Allow err= 0.038\n";
+  for (int run = 0; run < kRuns; ++run) {
+    if (run > 0) text += "100.000\n";
+    text += "2.100 2.000 1.900\n-notes-\n\n";
+    for (int row = 2; row < kRowsPerRun; ++row) text += "1.100 1.000 0.900 2.100 2.000 1.900\n-notes-\n\n";
+    text += "1.100 1.000 0.900\n-notes-\n" + footer;
+  }
+  return text;
+}
+
+const std::string& Folder() {
+  static const std::string folder = [] {
+    fs::path p = fs::temp_directory_path() / ("kemvot-file-bench-" + std::to_string(::getpid()));
+    fs::create_directories(p);
+    std::ofstream(p / "largest.VOT", std::ios::binary) << LargestBookText();
+    return p.string();
+  }();
+  return folder;
+}
+std::string LargestBookPath() { return Folder() + "/largest.VOT"; }
+
+double PeakRssMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_LoadLargestBook(benchmark::State& state) {
+  NullBookWindow window;
+  const std::string path = LargestBookPath();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto book = std::make_unique<FieldBook>(window);
+    const std::size_t heapBefore = mallinfo2().uordblks;
+    state.ResumeTiming();
+    if (OpenDataFile(*book, path) != LoadResult::kLoaded) state.SkipWithError("the book did not load whole");
+    state.PauseTiming();
+    state.counters["book_heap_MB"] = static_cast<double>(mallinfo2().uordblks - heapBefore) / (1 << 20);
+    state.counters["runs"] = book->Store().RunCount();
+    state.counters["pages"] = book->Store().PageCount();
+    book.reset();
+    state.ResumeTiming();
+  }
+  state.counters["peak_rss_MB"] = PeakRssMegabytes();
+}
+BENCHMARK(BM_LoadLargestBook)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_SaveLargestBook(benchmark::State& state) {
+  NullBookWindow window;
+  auto book = std::make_unique<FieldBook>(window);
+  if (OpenDataFile(*book, LargestBookPath()) != LoadResult::kLoaded) state.SkipWithError("load failed");
+  const std::string target = Folder() + "/saved.VOT";
+  for (auto _ : state)
+    if (!SaveDataFile(*book, target)) state.SkipWithError("save failed");
+  state.counters["file_MB"] = static_cast<double>(fs::file_size(target)) / (1 << 20);
+  state.counters["peak_rss_MB"] = PeakRssMegabytes();
+}
+BENCHMARK(BM_SaveLargestBook)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The text alone, without the disk.
+void BM_LargestBookText(benchmark::State& state) {
+  NullBookWindow window;
+  auto book = std::make_unique<FieldBook>(window);
+  OpenDataFile(*book, LargestBookPath());
+  for (auto _ : state) benchmark::DoNotOptimize(DataFileText(*book));
+}
+BENCHMARK(BM_LargestBookText)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kemvot
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code ec;
+  std::filesystem::remove_all(kemvot::Folder(), ec);
+  return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The main window's file commands: Save, Save As, Open and the question
+// asked before unsaved data is discarded. Each asks the book's window.
+
+#include <optional>
+
+#include "core/field_book.h"
+#include "io/data_file.h"
+#include "io/data_file_names.h"
+
+namespace kemvot {
+
+// Save ("Save Level Run" on the toolbar, "&Save Run" in the menu): writes
+// the run's own file. True when written.
+bool sbSaveClick(FieldBook& book, DataFileNames& names);
+bool SaveRun1Click(FieldBook& book, DataFileNames& names);
+
+// "Save Run &As...": writes a file the user chooses, asking before it
+// replaces one; the window caption shows the chosen name whatever the
+// answer. The run's own file stays what it was.
+void SaveRunAs1Click(FieldBook& book, DataFileNames& names);
+
+// "&Open Run...": after the save-before-discard prompt, loads a file the
+// user chooses and shows page 1 of run 1. Nothing when the dialog was
+// cancelled or unsaved data could not be saved.
+std::optional<LoadResult> OpenRunClick(FieldBook& book, DataFileNames& names);
+
+// Asked before the book's data is discarded (New Run, Open, leaving the
+// program) when it has unsaved changes. True when the caller may go on:
+// the data was saved, or the user chose not to save it. False when saving
+// failed: going on would lose the data.
+bool SaveBeforeDiscard(FieldBook& book, DataFileNames& names);
+
+}  // namespace kemvot

@@ -1,0 +1,23 @@
+#pragma once
+// Texts the data file writer and reader must agree on.
+
+#include <string_view>
+
+namespace kemvot {
+
+// An empty header text is written as this word.
+inline constexpr std::string_view kNotApplicable = "N/A";
+// The note of a station row nobody has written on.
+inline constexpr std::string_view kFreshNote = "-notes-";
+// The footer of a run ended without an ending elevation (a held point, or a
+// run the surveyor went on from without closing): it ends the run in the
+// file and is never adjusted on.
+inline constexpr std::string_view kUnadjustedEnd = "Elev= 0 Closure= 0 Allow Err= 0";
+
+// A row whose closure text is a footer ("Elev= ... Closure= ...") ends its run.
+// Writer and reader use this one test, so they always agree on run ends.
+inline bool IsClosingText(std::string_view closure) {
+  return closure.size() > 4 && closure.substr(0, 4) == "Elev";
+}
+
+}  // namespace kemvot

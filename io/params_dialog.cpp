@@ -1,0 +1,312 @@
+#include "io/params_dialog.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <string_view>
+
+#include "io/ini_file.h"
+#include "io/integer_text.h"
+#include "io/leveling_settings.h"
+
+namespace kemvot {
+
+namespace {
+
+bool IsBlankText(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
+
+int Clamped(int index, int items) { return index < -1 ? -1 : (index >= items ? items - 1 : index); }
+
+int ReadChoice(const IniFile& ini, const IntegerSetting& s, int items) {
+  int v = ini.ReadInteger(s.section, s.key, s.fallback);
+  return v >= 0 && v < items ? v : s.fallback;
+}
+
+std::string ReadText(const IniFile& ini, const TextSetting& s) {
+  return ini.ReadString(s.section, s.key, s.fallback);
+}
+
+// The run name becomes a file name in the data folder: nothing that would
+// lead elsewhere or that a file name can't hold.
+bool IsFileNameSafe(const std::string& name) {
+  for (char c : name)
+    if (static_cast<unsigned char>(c) < 32 ||
+        std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
+      return false;
+  return true;
+}
+
+// A tolerance written with fewer decimals than it holds (0.0015 with three)
+// would come back changed at OK: then it is written in full.
+std::string ToleranceText(const FieldBook& book, float f) {
+  const long double v = DecimalOf(f);
+  std::string text = book.Format(v);
+  long double back = 0;
+  if (TryValueOf(text, back) && back == v) return text;
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf, f);
+  return std::string(buf, res.ptr);
+}
+
+}  // namespace
+
+ParamsDialog::ParamsDialog(FieldBook& book, std::string& fileName, ParamsDialogFiles files)
+    : book_(book), fileName_(fileName), files_(std::move(files)) {}
+
+void ParamsDialog::SelectMeasure(int index) {
+  index = Clamped(index, kMeasureItems);
+  if (index == rgMeasure_) return;
+  rgMeasure_ = index;
+  rgMeasureClick();
+}
+
+void ParamsDialog::SelectType(int index) { rgType_ = Clamped(index, kDatumItems); }
+
+void ParamsDialog::SelectOrder(int index) {
+  index = Clamped(index, kOrderItems);
+  if (index == rgOrder_) return;
+  rgOrder_ = index;
+  rgOrderClick();
+}
+
+void ParamsDialog::SelectLevelMethod(int index) {
+  index = Clamped(index, kMethodItems);
+  if (index == rgLevelMethod_) return;
+  rgLevelMethod_ = index;
+  rgLevelMethodClick();
+}
+
+void ParamsDialog::FormShow() {
+  Result = ModalResult::None;
+  numberFormat_ = book_.NumberFormat;
+  beforeSwitch_.reset();
+  accepted_.reset();
+  if (NewRunMode) {
+    edFileName.clear();
+    edFileNameEnabled = true;
+    edStartElev = "0";
+    book_.StartElevText = "0";
+    edProject.clear();
+    edFieldBook.clear();
+    edPages.clear();
+    edFieldDt.clear();
+    edCrew.clear();
+    rgLevelMethodEnabled = true;
+    Focus = ParamsControl::edFileName;
+  } else {
+    Focus = ParamsControl::edStartElev;
+  }
+}
+
+void ParamsDialog::FormActivate() {
+  if (Activated) return;
+  if (!book_.Replaying) {
+    LoadIni();
+  } else {
+    edFileName = book_.RunName;
+    MetricShown = book_.MeasureType == 1;
+    SetUnitLabels(*this, MetricShown);
+    SelectMeasure(book_.MeasureType);
+    edDecimals = std::to_string(DecimalsOf(book_.NumberFormat));
+    SelectType(book_.VerticalDatum);
+    SelectOrder(book_.LevelOrder);
+    // A run whose start has been given keeps its method and its name.
+    const bool started = book_.StartElevText > "0";
+    rgLevelMethodEnabled = !started;
+    edFileNameEnabled = !started;
+    SelectLevelMethod(book_.LevelMethod);
+    long double start = 0;
+    edStartElev = TryValueOf(book_.StartElevText, start) ? book_.Format(start) : book_.StartElevText;
+    edMaxDist = ToleranceText(book_, book_.MaxSightDist);
+    edMaxCenter = ToleranceText(book_, book_.MaxCenterWire);
+    edAvgDistance = ToleranceText(book_, book_.AvgBSFSDist);
+    edBSFSTol = std::to_string(book_.BSFSTolerance);
+    edProject = book_.Project;
+    edFieldBook = static_cast<const LevelingParameters&>(book_).FieldBook;  // the class name hides it
+    edPages = book_.Pages;
+    edFieldDt = book_.FieldDate;
+    edCrew = book_.Crew;
+  }
+  Activated = true;
+}
+
+void ParamsDialog::FormClose() {
+  if (Result != ModalResult::Ok && beforeSwitch_) beforeSwitch_->Restore();
+  beforeSwitch_.reset();
+  Activated = false;
+}
+
+void ParamsDialog::LoadIni() {
+  IniFile ini(files_.settingsPath);
+  if (!ini.Error().empty()) book_.Window().ShowError(ini.Error());
+  // The selections first: the order defaults they bring are then replaced by
+  // the stored texts, and so would be the unit fields a switch converts.
+  loadingIni_ = true;
+  SelectMeasure(ReadChoice(ini, settings::kMeasure, kMeasureItems));
+  loadingIni_ = false;
+  edDecimals = ReadText(ini, settings::kDecimals);
+  SelectType(ReadChoice(ini, settings::kLevelType, kDatumItems));
+  SelectOrder(ReadChoice(ini, settings::kOrder, kOrderItems));
+  SelectLevelMethod(ReadChoice(ini, settings::kLevelWireMethod, kMethodItems));
+  edStartElev = ReadText(ini, settings::kStartElevation);
+  edMaxDist = ReadText(ini, settings::kMaxSightDistance);
+  edMaxCenter = ReadText(ini, settings::kMaxCenterWireDistance);
+  edBSFSTol = ReadText(ini, settings::kBSFSTolerance);
+  edAvgDistance = ReadText(ini, settings::kAvgBSFSDistance);
+}
+
+bool ParamsDialog::Refuse(const std::string& message, ParamsControl control) {
+  book_.Window().ShowError(message);
+  Focus = control;
+  return false;
+}
+
+bool ParamsDialog::CheckNumber(const std::string& text, ParamsControl control, const char* emptyMessage,
+                               long double& out) {
+  if (IsBlankText(text)) return Refuse(emptyMessage, control);
+  // The tolerances are kept in single precision: a number beyond it is no number here.
+  if (!TryValueOf(text, out) || std::fabs(out) > std::numeric_limits<float>::max())
+    return Refuse(ConversionError(text).what(), control);
+  if (out == 0) return Refuse(emptyMessage, control);
+  return true;
+}
+
+bool ParamsDialog::ValidateParms() {
+  accepted_.reset();
+  if (edFileName.empty()) return Refuse("You must enter a filename", ParamsControl::edFileName);
+  if (!IsFileNameSafe(edFileName))
+    return Refuse("A run name can't contain any of \\ / : * ? \" < > |", ParamsControl::edFileName);
+  long double start = 0, sight = 0, center = 0, bsfs = 0, avg = 0;
+  if (!CheckNumber(edStartElev, ParamsControl::edStartElev, "You did not enter a valid elevation", start) ||
+      !CheckNumber(edMaxDist, ParamsControl::edMaxDist, "You did not enter a valid max sight distance",
+                   sight) ||
+      !CheckNumber(edMaxCenter, ParamsControl::edMaxCenter,
+                   "You did not enter a valid max center wire distance", center) ||
+      !CheckNumber(edBSFSTol, ParamsControl::edBSFSTol, "You did not enter a valid BS/FS Tolerance", bsfs) ||
+      !CheckNumber(edAvgDistance, ParamsControl::edAvgDistance,
+                   "You did not enter a valid average BS/FS distance", avg))
+    return false;
+  const long double truncated = std::trunc(bsfs);
+  if (truncated > std::numeric_limits<int>::max() || truncated < std::numeric_limits<int>::min())
+    return Refuse(NotAnIntegerMessage(edBSFSTol), ParamsControl::edBSFSTol);
+  int decimals = 0;
+  if (!TryIntegerOf(edDecimals, decimals))
+    return Refuse(NotAnIntegerMessage(edDecimals), ParamsControl::edDecimals);
+  accepted_ = Accepted{static_cast<float>(sight), static_cast<float>(center), static_cast<int>(truncated),
+                       static_cast<float>(avg), NumberFormatFor(decimals)};
+  return true;
+}
+
+std::string ParamsDialog::DataFileName() const {
+  const std::string name = edFileName + ".vot";
+  return files_.dataFolder.empty() ? name : (std::filesystem::path(files_.dataFolder) / name).string();
+}
+
+bool ParamsDialog::btnOKClick() {
+  if (!ValidateParms()) return false;
+  const std::string fileName = DataFileName();
+  std::error_code ec;
+  if (NewRunMode && std::filesystem::exists(fileName, ec) &&
+      !book_.Window().ConfirmYesNo("File already exists, overwrite (Y/N)?"))
+    return false;
+  const Accepted& a = *accepted_;
+  book_.RunName = edFileName;
+  fileName_ = fileName;
+  BookWindow& window = book_.Window();
+  window.EnableCommand(Command::lblThread, true);
+  window.EnableCommand(Command::editWire, true);
+  window.EnableCommand(Command::btnOk, true);
+  book_.Project = edProject;
+  static_cast<LevelingParameters&>(book_).FieldBook = edFieldBook;
+  book_.Pages = edPages;
+  book_.FieldDate = edFieldDt;
+  book_.Crew = edCrew;
+  book_.StartElevText = edStartElev;
+  book_.MaxSightDist = a.maxSightDist;
+  book_.MaxCenterWire = a.maxCenterWire;
+  book_.MeasureType = rgMeasure_;
+  book_.VerticalDatum = rgType_;
+  book_.LevelOrder = rgOrder_;
+  book_.BSFSTolerance = a.bsfsTolerance;
+  book_.AvgBSFSDist = a.avgBSFSDist;
+  book_.LevelMethod = rgLevelMethod_;
+  book_.BSFSTol = book_.BSFSTolerance;
+  book_.Dirty = true;
+  book_.NumberFormat = a.numberFormat;
+  numberFormat_ = a.numberFormat;
+  Result = ModalResult::Ok;
+  FormClose();
+  return true;
+}
+
+void ParamsDialog::btnCancelClick() {
+  LoadIni();
+  Result = ModalResult::Cancel;
+  FormClose();
+}
+
+bool ParamsDialog::btnDefaultsClick() {
+  IniFile ini(files_.settingsPath);
+  using namespace settings;
+  const bool written =
+      ini.WriteInteger(kMeasure.section, kMeasure.key, rgMeasure_) &&
+      ini.WriteString(kDecimals.section, kDecimals.key, edDecimals) &&
+      ini.WriteInteger(kLevelType.section, kLevelType.key, rgType_) &&
+      ini.WriteInteger(kOrder.section, kOrder.key, rgOrder_) &&
+      ini.WriteInteger(kLevelWireMethod.section, kLevelWireMethod.key, rgLevelMethod_) &&
+      ini.WriteString(kStartElevation.section, kStartElevation.key, edStartElev) &&
+      ini.WriteString(kMaxSightDistance.section, kMaxSightDistance.key, edMaxDist) &&
+      ini.WriteString(kMaxCenterWireDistance.section, kMaxCenterWireDistance.key, edMaxCenter) &&
+      ini.WriteString(kBSFSTolerance.section, kBSFSTolerance.key, edBSFSTol) &&
+      ini.WriteString(kAvgBSFSDistance.section, kAvgBSFSDistance.key, edAvgDistance);
+  if (!written) book_.Window().ShowError(ini.Error());
+  return written;
+}
+
+void ParamsDialog::rgMeasureExit() {
+  if (numberFormat_.empty()) numberFormat_ = "####0.000";
+  if (rgMeasure_ == 0 || rgMeasure_ == 1) {
+    const bool toMetric = rgMeasure_ == 1;
+    if (toMetric != MetricShown) {
+      if (!beforeSwitch_) beforeSwitch_.emplace(book_);
+      try {
+        SwitchUnits(*this, MetricShown, toMetric, book_, numberFormat_,
+                    loadingIni_ ? FieldTexts::kKeep : FieldTexts::kConvert);
+      } catch (const ConversionError& e) {
+        // Nothing was switched: the selection goes back to the unit the fields are in.
+        rgMeasure_ = MetricShown ? 1 : 0;
+        book_.Window().ShowError(e.what());
+        return;
+      }
+    }
+  }
+  rgOrderExit();
+}
+
+void ParamsDialog::rgOrderExit() {
+  if (const OrderTolerances* t = OrderDefaults(rgOrder_, rgMeasure_ == 1)) {
+    edMaxDist = t->maxSight;
+    edMaxCenter = t->maxCenter;
+    edBSFSTol = t->bsfsTol;
+  }
+}
+
+void ParamsDialog::rgLevelMethodClick() {
+  if (rgLevelMethod_ < 0) return;
+  const bool threeWire = rgLevelMethod_ == 1;
+  edMaxDistEnabled = threeWire;
+  edMaxCenterEnabled = threeWire;
+  edBSFSTolEnabled = threeWire;
+  edAvgDistanceEnabled = true;
+}
+
+bool ParamsDialog::edDecimalsExit() {
+  int decimals = 0;
+  if (!TryIntegerOf(edDecimals, decimals))
+    return Refuse(NotAnIntegerMessage(edDecimals), ParamsControl::edDecimals);
+  numberFormat_ = NumberFormatFor(decimals);
+  return true;
+}
+
+}  // namespace kemvot

@@ -1,0 +1,117 @@
+#include "io/unit_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/io/params_fixture.h"
+
+namespace kemvot::testing {
+namespace {
+
+class UnitSwitch : public ParamsFixture {
+ protected:
+  void SetUp() override { Start(1, "100"); }
+  // BM1 backsight and TP1 foresight.
+  void TypeOneSetup() { Type({"10.000", "9.000", "8.000", "6.000", "5.000", "4.000"}); }
+};
+
+TEST_F(UnitSwitch, ReadingsGoToMetersAndBackThroughTheirValue) {
+  TypeOneSetup();
+  ShowModify();
+  dlg.SelectMeasure(1);
+  TCustLabel* first = Run().Reading(1);
+  EXPECT_EQ(first->text, "3.048");
+  EXPECT_DOUBLE_EQ(first->value, 3.0480059981346130);
+  EXPECT_EQ(Run().Reading(6)->text, "1.219");
+  dlg.SelectMeasure(0);
+  EXPECT_EQ(first->text, "10.000");
+  EXPECT_DOUBLE_EQ(first->value, 10.0);
+  EXPECT_EQ(Run().Reading(6)->text, "4.000");
+  EXPECT_TRUE(window.errors.empty());
+}
+
+TEST_F(UnitSwitch, FieldsAreConvertedAndTheOrderDefaultsComeLast) {
+  struct Case {
+    int order;
+    const char *sight, *bsfs;
+  } cases[] = {{2, "91.44", "12"}, {3, "91.440", "60.960"}};
+  for (const Case& c : cases) {
+    book.LevelOrder = c.order;
+    book.MaxSightDist = 300;
+    book.BSFSTolerance = 200;
+    book.AvgBSFSDist = 200;
+    ShowModify();
+    EXPECT_EQ(dlg.edMaxDist, "300.000");
+    dlg.SelectMeasure(1);
+    EXPECT_TRUE(dlg.MetricShown);
+    EXPECT_EQ(dlg.edMaxDist, c.sight) << c.order;
+    EXPECT_EQ(dlg.edBSFSTol, c.bsfs) << c.order;
+    EXPECT_EQ(dlg.edStartElev, "30.480");
+    EXPECT_EQ(dlg.edAvgDistance, "60.960");
+    EXPECT_EQ(dlg.lblStartElev, "Starting Elevation in meters");
+    EXPECT_EQ(dlg.lblCenter, "Maximum Center Wire Distance in mm");
+    dlg.btnCancelClick();
+  }
+}
+
+TEST_F(UnitSwitch, OnlyNonEmptyReadingsChangeTheRestWaitsForRecalculation) {
+  TypeOneSetup();
+  Run().Reading(2)->text = "";
+  ShowModify();
+  dlg.SelectMeasure(1);
+  EXPECT_EQ(Run().Reading(2)->text, "");
+  EXPECT_EQ(Run().Reading(1)->text, "3.048");
+  EXPECT_EQ(Text(1, 1, slBSMean), "9.000");
+  EXPECT_EQ(Text(1, 2, slElev), "104.000");
+  EXPECT_EQ(TextOf(Run().StartElevCell), "100.000");
+}
+
+TEST_F(UnitSwitch, FeetBringTheStadiaFactorBackTo100MetersLeaveIt) {
+  ShowModify();
+  book.StadiaFactor = 50;
+  dlg.SelectMeasure(1);
+  EXPECT_EQ(book.StadiaFactor, 50);
+  dlg.SelectMeasure(0);
+  EXPECT_EQ(book.StadiaFactor, 100);
+}
+
+TEST_F(UnitSwitch, AFieldThatIsNoNumberStopsTheSwitchBeforeAnythingChanges) {
+  TypeOneSetup();
+  ShowModify();
+  dlg.edBSFSTol = "4O";  // the last field the switch visits
+  dlg.SelectMeasure(1);
+  EXPECT_EQ(window.errors, std::vector<std::string>{"'4O' is not a valid floating point value"});
+  EXPECT_FALSE(dlg.MetricShown);
+  EXPECT_EQ(dlg.rgMeasure(), 0);
+  EXPECT_EQ(dlg.edAvgDistance, "200.000");
+  EXPECT_EQ(dlg.edStartElev, "100.000");
+  EXPECT_EQ(dlg.lblStartElev, "Starting Elevation in feet");
+  EXPECT_EQ(Run().Reading(1)->text, "10.000");
+  EXPECT_EQ(Run().Reading(1)->value, 10.0);
+}
+
+TEST_F(UnitSwitch, AReadingEditedInPlaceConvertsWhatItShows) {
+  TypeOneSetup();
+  Run().Reading(1)->text = "10.500";  // an edit keeps the value it was made with
+  ShowModify();
+  dlg.SelectMeasure(1);
+  EXPECT_EQ(Run().Reading(1)->text, "3.200");
+  dlg.SelectMeasure(0);
+  EXPECT_EQ(Run().Reading(1)->text, "10.500");
+}
+
+TEST_F(UnitSwitch, EveryRunIsConvertedAndEarlierRunsKeepTheirStartInStep) {
+  TypeOneSetup();
+  ASSERT_TRUE(book.Beginanotherlevelrun1Click());
+  Type({"7.000", "6.000", "5.000"});
+  ConvertReadings(book, kFeetToMeters, book.NumberFormat);
+  const TLevelRun& first = book.Store().LevelRuns(1);
+  for (int n = 1; n <= first.WireCellCount(); ++n) EXPECT_EQ(first.Reading(n)->text.size(), 5u) << n;
+  EXPECT_EQ(first.Reading(1)->text, "3.048");
+  EXPECT_EQ(TextOf(first.StartElevCell), "30.480");
+  EXPECT_EQ(Run().Reading(1)->text, "2.134");
+  EXPECT_EQ(Run().Reading(1)->tag, 2001);
+  EXPECT_EQ(TextOf(Run().StartElevCell), "100.000");  // the dialog's field gives the current run's start
+}
+
+}  // namespace
+}  // namespace kemvot::testing
