@@ -151,6 +151,7 @@ std::string FormatFixed(long double v, int decimals) {
   const long double a = std::fabs(v);
   // The everyday case in integer arithmetic: the value scaled to its fifteen
   // significant digits, then rounded half away from zero at `decimals`.
+  if (a == 0 && decimals >= 0) return WithDecimals(0, decimals, false);
   if (decimals >= 0 && decimals <= 5 && a >= 1e-5L && a < 1e12L) {
     // The nearest long doubles to 10^-4 .. 10^11 (so a typed 0.001 is its own decade).
     static constexpr long double kDecades[] = {1e-4L, 1e-3L, 1e-2L, 1e-1L, 1e0L, 1e1L, 1e2L,  1e3L,
@@ -233,10 +234,16 @@ std::string FormatFixedReference(long double v, int decimals) {
 std::string FormatValue(long double v, std::string_view format) { return FormatFixed(v, DecimalsOf(format)); }
 
 long double DecimalOf(float f) {
+  // Tolerances are asked for on every sight and change rarely.
+  thread_local float lastFloat = 0;
+  thread_local long double lastDecimal = 0;
+  if (f == lastFloat && std::signbit(f) == std::signbit(lastFloat)) return lastDecimal;
   char buf[32];
   auto res = std::to_chars(buf, buf + sizeof buf, f);
   long double v = 0;
   std::from_chars(buf, res.ptr, v);
+  lastFloat = f;
+  lastDecimal = v;
   return v;
 }
 

@@ -144,8 +144,8 @@ bool FieldBook::ProcessThreadValue(const std::string& text) {
     window_.SetPrompt(kPrompts[run.WireState - 1]);
     window_.SetEntryText("0");
     window_.SelectEntryText();
+    UpdateCaptions();  // a file being replayed sets them once at its end
   }
-  UpdateCaptions();
   return true;
 }
 
