@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/insert_dialog.h"
 #include "tests/book_fixture.h"
 
 namespace kemvot::testing {
@@ -14,10 +15,15 @@ class InsertDelete : public BookFixture {
     for (int n = 1; n <= Run().WireCellCount(); ++n) texts.push_back(Run().Reading(n)->text);
     return texts;
   }
-  // The insertion dialog: each text typed and Entered, then Finished.
+  // The insertion dialog: each text typed and inserted, then Finished.
   void InsertInDialog(std::vector<std::string> texts) {
     window.insertDialog = [this, texts] {
-      for (const std::string& t : texts) book.InsertReading(t);
+      InsertDialog dialog(book);
+      for (const std::string& t : texts) {
+        dialog.edData = t;
+        dialog.OKBtnClick();
+        EXPECT_EQ(dialog.edData, "");
+      }
     };
     book.InsertMode1Click();
   }
@@ -49,6 +55,23 @@ TEST_F(InsertDelete, TheOrderCheckIsOffWhileInserting) {
   InsertInDialog({"9.999"});
   EXPECT_TRUE(window.errors.empty());
   EXPECT_EQ(Run().Reading(2)->text, "9.999");
+}
+
+TEST_F(InsertDelete, EmptyZeroAndNonNumbersInsertNothing) {
+  Start(1);
+  Type({"2.100", "2.000", "1.900", "1.100", "1.000", "0.900"});
+  book.GenEditOnClick(1);
+  window.insertDialog = [this] {
+    InsertDialog dialog(book);
+    EXPECT_FALSE(dialog.edDataKeyPress('5'));
+    for (const char* t : {"", "0", "x"}) {
+      dialog.edData = t;
+      EXPECT_TRUE(dialog.edDataKeyPress(kEnterKey)) << t;
+    }
+  };
+  book.InsertMode1Click();
+  EXPECT_EQ(Run().WireCellCount(), 6);
+  EXPECT_EQ(Run().Reading(2)->text, "2.000");
 }
 
 TEST_F(InsertDelete, AfterTheLastReadingThereIsNoDialog) {
