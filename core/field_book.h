@@ -19,6 +19,9 @@ namespace kemvot {
 
 inline constexpr int kEnterKey = '\r';
 
+// The prompt naming the three-wire reading expected next (wire state 1..6).
+const char* ThreeWirePrompt(int wireState);
+
 class FieldBook : public LevelingParameters, public AdjustmentValues {
  public:
   explicit FieldBook(BookWindow& window);
@@ -94,6 +97,12 @@ class FieldBook : public LevelingParameters, public AdjustmentValues {
   int CursorRow = 0;        // zero-based station row on the shown page
   int CursorWire = 0;       // three-wire 1..3 foresight, 4..6 backsight; single-wire 1 fs, 2 bs
   void GenEditOnClick(int sequence);
+  // Where a reading sits, from its place in the entry sequence: the station
+  // (0 the bench mark) and the wire position as the cursor counts it.
+  int StationOfReading(int sequence) const { return LevelMethod == 1 ? (sequence + 2) / 6 : sequence / 2; }
+  int WireOfReading(int sequence) const {
+    return LevelMethod == 1 ? (sequence + 2) % 6 + 1 : sequence % 2 + 1;
+  }
   void InsertMode1Click();
   // The insertion dialog's Enter: appends the reading and moves it after the
   // selected one; true when it was inserted.

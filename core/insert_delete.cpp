@@ -6,16 +6,10 @@
 
 namespace kemvot {
 
-namespace {
-const char* const kThreeWirePrompts[] = {"Fore Sight Wire #1", "Fore Sight Wire #2", "Fore Sight Wire #3",
-                                         "Back Sight Wire #1", "Back Sight Wire #2", "Back Sight Wire #3"};
-}  // namespace
-
 void FieldBook::GenEditOnClick(int sequence) {
   SelectedReading = sequence;
-  const int station = LevelMethod == 1 ? (sequence + 2) / 6 : sequence / 2;
-  CursorWire = LevelMethod == 1 ? (sequence + 2) % 6 + 1 : sequence % 2 + 1;
-  CursorRow = station - (CurRun().ShownPage - 1) * RowsPerPage();
+  CursorWire = WireOfReading(sequence);
+  CursorRow = StationOfReading(sequence) - (CurRun().ShownPage - 1) * RowsPerPage();
 }
 
 void FieldBook::InsertMode1Click() {
@@ -77,7 +71,7 @@ void FieldBook::DeleteRow(int sequence) {
   if (sequence == last) GenEditOnClick(last - 1);
   RollBackLastReading();
   if (LevelMethod == 1)
-    window_.SetPrompt(kThreeWirePrompts[run.WireState - 1]);
+    window_.SetPrompt(ThreeWirePrompt(run.WireState));
   else
     window_.SetPrompt(run.WireState == 1 ? "Fore Sight Wire" : "Back Sight Wire");
 }

@@ -12,10 +12,13 @@ int FirstLine(int r) { return 4 * r - 3; }
 int MiddleLine(int r) { return 4 * r - 2; }
 int ThirdLine(int r) { return 4 * r - 1; }
 int SpareLine(int r) { return 4 * r; }
-
-const char* const kPrompts[] = {"Fore Sight Wire #1", "Fore Sight Wire #2", "Fore Sight Wire #3",
-                                "Back Sight Wire #1", "Back Sight Wire #2", "Back Sight Wire #3"};
 }  // namespace
+
+const char* ThreeWirePrompt(int wireState) {
+  static const char* const kPrompts[] = {"Fore Sight Wire #1", "Fore Sight Wire #2", "Fore Sight Wire #3",
+                                         "Back Sight Wire #1", "Back Sight Wire #2", "Back Sight Wire #3"};
+  return wireState >= 1 && wireState <= 6 ? kPrompts[wireState - 1] : "";
+}
 
 void FieldBook::CreateNoteCells(int p, int r, TCustLabel* anchor, int notesTop, int notesLeft, int closureTop,
                                 int closureLeft) {
@@ -141,7 +144,7 @@ bool FieldBook::ProcessThreadValue(const std::string& text) {
     ++run.EntryLine;  // past the spare line
   }
   if (!Replaying) {
-    window_.SetPrompt(kPrompts[run.WireState - 1]);
+    window_.SetPrompt(ThreeWirePrompt(run.WireState));
     window_.SetEntryText("0");
     window_.SelectEntryText();
     UpdateCaptions();  // a file being replayed sets them once at its end

@@ -17,8 +17,6 @@ namespace kemvot {
 namespace {
 
 const char* const kInvalidFormat = "Invalid format - possibly corrupt data file";
-const char* const kThreeWirePrompts[] = {"Fore Sight Wire #1", "Fore Sight Wire #2", "Fore Sight Wire #3",
-                                         "Back Sight Wire #1", "Back Sight Wire #2", "Back Sight Wire #3"};
 
 bool IsNumberFormat(std::string_view f) {
   const int decimals = DecimalsOf(f);
@@ -308,7 +306,7 @@ LoadResult OpenDataFile(FieldBook& book, const std::string& path, const std::str
   window.EnableCommand(Command::sbAdjust, setUpComplete);
   window.EnableCommand(Command::AdjustMenuItem, setUpComplete);
   if (threeWire && wireState >= 1 && wireState <= 6)
-    window.SetPrompt(kThreeWirePrompts[wireState - 1]);
+    window.SetPrompt(ThreeWirePrompt(wireState));
   else if (!threeWire)
     window.SetPrompt(wireState == 1 ? "Fore Sight Wire:" : "Back Sight Wire:");
   window.EnableCommand(Command::editWire, true);

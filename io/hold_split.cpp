@@ -18,7 +18,7 @@ struct Station {
 
 // The station row of a reading, from its place in the entry sequence.
 Station StationOf(const FieldBook& book, int sequence) {
-  const int index = book.LevelMethod == 1 ? (sequence + 2) / 6 : sequence / 2;
+  const int index = book.StationOfReading(sequence);
   return {index / book.RowsPerPage() + 1, index % book.RowsPerPage() + 1};
 }
 
@@ -57,8 +57,7 @@ void Holdturningpoint1Click(FieldBook& book, DataFileNames& names, const std::st
     return;
   }
   const int lastForesightWire = book.LevelMethod == 1 ? 3 : 1;
-  const int wire = book.LevelMethod == 1 ? (selected + 2) % 6 + 1 : selected % 2 + 1;
-  if (wire != lastForesightWire) {
+  if (book.WireOfReading(selected) != lastForesightWire) {
     window.ShowError("You must select the last foresight wire of the desired TP");
     window.SetStatus(kCouldNotHold);
     return;
