@@ -74,3 +74,30 @@ TEST_F(PageVisibility, InitLabelsForgetsTheSlotsWithoutDestroyingCells) {
 
 }  // namespace
 }  // namespace kemvot::testing
+
+namespace kemvot::testing {
+namespace {
+
+class ColumnHeadings : public BookFixture {};
+
+TEST_F(ColumnHeadings, AreMadeOnceCaptionedForTheMethodAndOutliveAReset) {
+  book.AllocLabelHeaders();
+  book.AllocLabelHeaders();
+  ASSERT_EQ(book.Headers.size(), 8u);
+  auto captions = [this] {
+    std::vector<std::string> texts;
+    for (const TCustLabel* h : book.Headers) texts.push_back(h->text);
+    return texts;
+  };
+  using Texts = std::vector<std::string>;
+  EXPECT_EQ(captions(), (Texts{"+", "mean", "H.I.", "-", "mean", "elev", "adj elev", "STA"}));
+  EXPECT_EQ(book.Headers[7]->left, 472);
+  EXPECT_EQ(book.Headers[0]->Looks().fontName, std::string("Arial"));
+
+  Start(0);  // a single-wire new run releases every cell but the headings
+  book.ModifyLabelHeaders();
+  EXPECT_EQ(captions(), (Texts{"STA", "+", "H.I.", "-", "elev", "adj elev", "", ""}));
+}
+
+}  // namespace
+}  // namespace kemvot::testing
