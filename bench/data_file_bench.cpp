@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/field_book.h"
-#include "io/data_file.h"
+#include "commands/data_file_commands.h"
 
 namespace kemvot {
 namespace {

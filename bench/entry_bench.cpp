@@ -23,7 +23,7 @@ void BM_TypeThreeWireReading(benchmark::State& state) {
   const int setups = static_cast<int>(state.range(0));
   for (auto _ : state) {
     FieldBook book(window);
-    book.StartElevText = "100";
+    book.SetStartElevText("100");
     TypeThreeWireRun(book, setups);
     benchmark::DoNotOptimize(book.CurRun().WireCellCount());
   }
@@ -35,7 +35,7 @@ BENCHMARK(BM_TypeThreeWireReading)->Arg(60)->Arg(2990)->Unit(benchmark::kMillise
 void BM_RecalculateFullRun(benchmark::State& state) {
   NullBookWindow window;
   FieldBook book(window);
-  book.StartElevText = "100";
+  book.SetStartElevText("100");
   TypeThreeWireRun(book, 2990);
   for (auto _ : state) book.Recalculate();
   state.counters["pages"] = book.CurRun().EntryPage;
@@ -48,7 +48,7 @@ void BM_MemoryPerReading(benchmark::State& state) {
   for (auto _ : state) {
     const std::size_t before = mallinfo2().uordblks;
     auto book = std::make_unique<FieldBook>(window);
-    book->StartElevText = "100";
+    book->SetStartElevText("100");
     TypeThreeWireRun(*book, 2990);
     const std::size_t after = mallinfo2().uordblks;
     state.counters["bytes_per_reading"] =

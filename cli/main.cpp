@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/field_book.h"
-#include "io/data_file_commands.h"
+#include "commands/data_file_commands.h"
 #include "io/station_table.h"
 
 namespace kemvot {

@@ -22,7 +22,7 @@ long double AllowableCoefficient(int order, int measureType) {
 
 bool FieldBook::EndsOnCompleteForesight() const {
   const TLevelRun& run = CurRun();
-  if (LevelMethod == 1) return run.WireState == 4 && run.WireCellCount() >= 6;
+  if (params_.LevelMethod == 1) return run.WireState == 4 && run.WireCellCount() >= 6;
   return run.WireState == 2 && run.WireCellCount() >= 2;
 }
 
@@ -39,12 +39,12 @@ void FieldBook::sbAdjustClick() {
 
 void FieldBook::SpreadMisclosure(const std::function<long double(int page, int row)>& weight,
                                  long double total) {
-  if (EndElevText == "0") return;
+  if (adjustment_.EndElevText == "0") return;
   TLevelRun& run = CurRun();
   int page = run.EntryPage, row = run.EntryRow;
   try {
     // The misclosure is rounded to the decimals shown before it is spread.
-    const long double misclosure = ValueOf(Format(ValueOf(EndElevText) - ValueAt(page, row, slElev)));
+    const long double misclosure = ValueOf(Format(ValueOf(adjustment_.EndElevText) - ValueAt(page, row, slElev)));
     float sum = 0;
     for (page = 1; page <= run.EntryPage; ++page) {
       const int lastRow = page < run.EntryPage ? RowsPerPage() : run.EntryRow;
@@ -72,20 +72,20 @@ void FieldBook::SpreadMisclosure(const std::function<long double(int page, int r
 
 void FieldBook::AdjustLevelRun() {
   TLevelRun& run = CurRun();
-  if (LevelMethod == 1) {
+  if (params_.LevelMethod == 1) {
     SpreadMisclosure(
         [&run](int p, int r) { return static_cast<long double>(run.FloatAt(p, r, slTp2TpDist)); },
         run.TotalDistance);
     return;
   }
   const int setups = run.StationCount - 1;
-  const long double share = setups > 0 ? static_cast<long double>(AdjTotalDistance) / setups : std::nanl("");
-  SpreadMisclosure([share](int, int) { return share; }, AdjTotalDistance);
+  const long double share = setups > 0 ? static_cast<long double>(adjustment_.AdjTotalDistance) / setups : std::nanl("");
+  SpreadMisclosure([share](int, int) { return share; }, adjustment_.AdjTotalDistance);
 }
 
 void FieldBook::AdjustLevelRunByBSFS() {
   const int setups = CurRun().StationCount - 1;
-  const long double weight = AvgBSFSDist;
+  const long double weight = params_.AvgBSFSDist;
   SpreadMisclosure([weight](int, int) { return weight; }, setups * weight);
 }
 
@@ -93,11 +93,11 @@ void FieldBook::AdjustFooter() {
   TLevelRun& run = CurRun();
   const int page = run.EntryPage, row = run.EntryRow;
   try {
-    const long double distance = LevelMethod == 1 ? run.TotalDistance : AdjTotalDistance;
-    const long double inUnits = MeasureType == 1 ? distance * 0.001L : distance * (1.0L / 5280.0L);
-    const std::string allowable = Format(AllowableCoefficient(LevelOrder, MeasureType) * std::sqrt(inUnits));
+    const long double distance = params_.LevelMethod == 1 ? run.TotalDistance : adjustment_.AdjTotalDistance;
+    const long double inUnits = params_.MeasureType == 1 ? distance * 0.001L : distance * (1.0L / 5280.0L);
+    const std::string allowable = Format(AllowableCoefficient(params_.LevelOrder, params_.MeasureType) * std::sqrt(inUnits));
     const std::string closure = Format(ValueAt(page, row, slElev) - ValueAt(page, row, slAdjElev));
-    const std::string ending = Format(ValueOf(EndElevText));
+    const std::string ending = Format(ValueOf(adjustment_.EndElevText));
     SetTextAt(page, row, slClosure, "Elev= " + ending + " Closure= " + closure + " Allow err= " + allowable);
   } catch (const std::exception& e) {
     window_.ShowError(std::string("AdjustFooter ") + e.what());

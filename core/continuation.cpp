@@ -14,7 +14,7 @@ bool FieldBook::Beginanotherlevelrun1Click() {
   store_.SetRunCount(store_.RunCount() + 1);
   store_.SelectRun(store_.RunCount());
   // A record past the last run holds nothing worth keeping: start it clean.
-  CurRun().Reset(LevelMethod == 1);
+  CurRun().Reset(params_.LevelMethod == 1);
   UpdateCaptions();
   return true;
 }

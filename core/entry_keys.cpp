@@ -29,7 +29,7 @@ bool FieldBook::editWireKeyPress(int key, const std::string& entryText) {
   if (entryText.empty() || entryText == "0") return true;
   if (!ValidateThread(entryText, true)) return true;
   std::string reading = Format(ValueOf(entryText));
-  bool placed = LevelMethod == 1 ? ProcessThreadValue(reading) : ProcessThreadValue1Wire(reading);
+  bool placed = params_.LevelMethod == 1 ? ProcessThreadValue(reading) : ProcessThreadValue1Wire(reading);
   if (placed) {
     window_.EnableCommand(Command::Beginanotherlevelrun1, false);
     Dirty = true;
@@ -54,7 +54,7 @@ bool FieldBook::ValidateThread(const std::string& text, bool fromEntry) {
   }
   // Single precision, so a wire equal to the one before passes.
   const float wire = static_cast<float>(v);
-  if (LevelMethod == 1) {
+  if (params_.LevelMethod == 1) {
     if (fromEntry) {
       int ws = CurRun().WireState;
       bool laterWire = ws == 2 || ws == 3 || ws == 5 || ws == 6;

@@ -4,7 +4,9 @@ namespace kemvot {
 
 FieldBook::FieldBook(BookWindow& window) : window_(window) {}
 
-int FieldBook::Decimals() const { return DecimalsOf(NumberFormat); }
+void FieldBook::SetParams(const LevelingParameters& params) { params_ = params; }
+
+int FieldBook::Decimals() const { return DecimalsOf(params_.NumberFormat); }
 
 TCustLabel* FieldBook::CreateCell(int top, int left, const std::string& text, int kind, TCustLabel* anchor) {
   auto cell = std::make_unique<TCustLabel>(top, left, text, kind);
@@ -34,7 +36,7 @@ void FieldBook::InitLabels() {
 
 void FieldBook::DeallocateLabels() {
   // Every record, not only the runs counted: none may keep cells behind.
-  for (int n = 1; n <= kMaxRuns; ++n) store_.LevelRuns(n).Reset(LevelMethod == 1);
+  for (int n = 1; n <= kMaxRuns; ++n) store_.LevelRuns(n).Reset(params_.LevelMethod == 1);
   store_.SetRunCount(1);
   store_.SelectRun(1);
 }

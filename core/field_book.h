@@ -22,13 +22,26 @@ inline constexpr int kEnterKey = '\r';
 // The prompt naming the three-wire reading expected next (wire state 1..6).
 const char* ThreeWirePrompt(int wireState);
 
-class FieldBook : public LevelingParameters, public AdjustmentValues {
+class FieldBook {
  public:
   explicit FieldBook(BookWindow& window);
   FieldBook(const FieldBook&) = delete;
   FieldBook& operator=(const FieldBook&) = delete;
 
-  // --- window-wide state of the computation (the parameters are inherited) ---
+  // --- the parameter set and the last adjustment's values, shared by every run ---
+  const LevelingParameters& Params() const { return params_; }
+  // Takes a whole parameter set at once: the dialog's OK, a file's header.
+  void SetParams(const LevelingParameters& params);
+  void SetRunName(std::string name) { params_.RunName = std::move(name); }
+  void SetStartElevText(std::string text) { params_.StartElevText = std::move(text); }
+  void SetNumberFormat(std::string format) { params_.NumberFormat = std::move(format); }
+  const AdjustmentValues& Adjustment() const { return adjustment_; }
+  void SetAdjustment(const AdjustmentValues& values) { adjustment_ = values; }
+  void SetEndElevText(std::string text) { adjustment_.EndElevText = std::move(text); }
+  int WireCount() const { return params_.WireCount(); }
+  int RowsPerPage() const { return params_.RowsPerPage(); }
+
+  // --- window-wide state of the computation ---
   float StadiaFactor = 100.0f;
   std::string NoteText;
   std::string ClosureText;
@@ -55,7 +68,7 @@ class FieldBook : public LevelingParameters, public AdjustmentValues {
   // Destroys every cell of every run and leaves one empty run.
   void DeallocateLabels();
   long double GetMean(const TCustLabel* a, const TCustLabel* b, const TCustLabel* c) const;
-  std::string Format(long double v) const { return FormatValue(v, NumberFormat); }
+  std::string Format(long double v) const { return FormatValue(v, params_.NumberFormat); }
   int Decimals() const;
 
   // --- entry ---
@@ -99,9 +112,9 @@ class FieldBook : public LevelingParameters, public AdjustmentValues {
   void GenEditOnClick(int sequence);
   // Where a reading sits, from its place in the entry sequence: the station
   // (0 the bench mark) and the wire position as the cursor counts it.
-  int StationOfReading(int sequence) const { return LevelMethod == 1 ? (sequence + 2) / 6 : sequence / 2; }
+  int StationOfReading(int sequence) const { return params_.LevelMethod == 1 ? (sequence + 2) / 6 : sequence / 2; }
   int WireOfReading(int sequence) const {
-    return LevelMethod == 1 ? (sequence + 2) % 6 + 1 : sequence % 2 + 1;
+    return params_.LevelMethod == 1 ? (sequence + 2) % 6 + 1 : sequence % 2 + 1;
   }
   void InsertMode1Click();
   // The insertion dialog's Enter: appends the reading and moves it after the
@@ -174,6 +187,8 @@ class FieldBook : public LevelingParameters, public AdjustmentValues {
   int LastRowToRecalculate(int page) const;
 
   BookWindow& window_;
+  LevelingParameters params_;
+  AdjustmentValues adjustment_;
   RunStore store_;
   std::vector<std::unique_ptr<TCustLabel>> windowCells_;
   bool inKeyPress_ = false;

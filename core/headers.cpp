@@ -19,7 +19,7 @@ void FieldBook::AllocLabelHeaders() {
 }
 
 void FieldBook::ModifyLabelHeaders() {
-  const auto& captions = LevelMethod == 1 ? kThreeWireHeaders : kSingleWireHeaders;
+  const auto& captions = params_.LevelMethod == 1 ? kThreeWireHeaders : kSingleWireHeaders;
   for (std::size_t i = 0; i < Headers.size(); ++i) Headers[i]->text = captions[i];
 }
 

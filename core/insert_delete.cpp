@@ -32,7 +32,7 @@ bool FieldBook::InsertReading(const std::string& text) {
   const int after = SelectedReading;
   const int shownPage = run.ShownPage;
   const std::string reading = Format(ValueOf(text));
-  const bool placed = LevelMethod == 1 ? ProcessThreadValue(reading) : ProcessThreadValue1Wire(reading);
+  const bool placed = params_.LevelMethod == 1 ? ProcessThreadValue(reading) : ProcessThreadValue1Wire(reading);
   if (!placed) return false;  // refused (a full run) or failed: nothing to move
   Dirty = true;
   HidePage(run.ShownPage);
@@ -70,7 +70,7 @@ void FieldBook::DeleteRow(int sequence) {
   for (int i = sequence; i < last; ++i) run.Reading(i)->text = run.Reading(i + 1)->text;
   if (sequence == last) GenEditOnClick(last - 1);
   RollBackLastReading();
-  if (LevelMethod == 1)
+  if (params_.LevelMethod == 1)
     window_.SetPrompt(ThreeWirePrompt(run.WireState));
   else
     window_.SetPrompt(run.WireState == 1 ? "Fore Sight Wire" : "Back Sight Wire");
@@ -92,7 +92,7 @@ void FieldBook::RollBackPage() {
 
 void FieldBook::RollBackLastReading() {
   TLevelRun& run = CurRun();
-  const bool threeWire = LevelMethod == 1;
+  const bool threeWire = params_.LevelMethod == 1;
   const int found = run.WireState;
   if (found == 1) {  // the last reading completed a backsight
     --run.StationCount;

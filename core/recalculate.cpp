@@ -7,7 +7,7 @@ namespace kemvot {
 int FieldBook::LastRowToRecalculate(int page) const {
   const TLevelRun& run = CurRun();
   if (page < run.EntryPage) return RowsPerPage();
-  const bool foresightExpected = LevelMethod == 1 ? run.WireState <= 3 : run.WireState == 1;
+  const bool foresightExpected = params_.LevelMethod == 1 ? run.WireState <= 3 : run.WireState == 1;
   return foresightExpected ? run.EntryRow - 1 : run.EntryRow;
 }
 
@@ -15,7 +15,7 @@ void FieldBook::Recalculate() {
   if (!CurRun().StartElevCell) return;
   int p = 0, r = 0;
   try {
-    if (LevelMethod == 1)
+    if (params_.LevelMethod == 1)
       RecalculateThreeWire(p, r);
     else
       RecalculateSingleWire(p, r);

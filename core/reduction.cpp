@@ -12,13 +12,13 @@ long double FieldBook::Interval(const TCustLabel* first, const TCustLabel* third
 
 std::string FieldBook::SightMark(const TCustLabel* first, const TCustLabel* third) const {
   long double distance = Interval(first, third) * StadiaFactor;
-  if (Exceeds(distance, DecimalOf(MaxSightDist), Decimals())) return ">" + Format(MaxSightDist);
+  if (Exceeds(distance, DecimalOf(params_.MaxSightDist), Decimals())) return ">" + Format(params_.MaxSightDist);
   return "";
 }
 
 std::string FieldBook::CenterMark(const TCustLabel* center, const TCustLabel* mean) const {
   long double d = std::fabs(ValueOf(TextOf(center)) - ValueOf(TextOf(mean)));
-  return Exceeds(d, DecimalOf(MaxCenterWire), Decimals()) ? "ERROR" : "";
+  return Exceeds(d, DecimalOf(params_.MaxCenterWire), Decimals()) ? "ERROR" : "";
 }
 
 std::optional<std::string> FieldBook::BalanceMark(RowRef prev, RowRef row) const {
@@ -29,7 +29,7 @@ std::optional<std::string> FieldBook::BalanceMark(RowRef prev, RowRef row) const
   long double bsInterval =
       Interval(run.CellAt(prev.page, prev.row, slBS1), run.CellAt(prev.page, prev.row, slBS3));
   long double d = std::fabs((bsInterval - fsInterval) * StadiaFactor);
-  return Exceeds(d, BSFSTol, Decimals()) ? "NOT BAL" : "";
+  return Exceeds(d, params_.BSFSTol, Decimals()) ? "NOT BAL" : "";
 }
 
 float FieldBook::SetupLength(RowRef prev, RowRef row) const {

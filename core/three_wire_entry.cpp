@@ -33,7 +33,7 @@ void FieldBook::CreateBenchMarkCells(int p, int r, int top, int closureTop, int 
                                      int notesLeft, int closureLeft) {
   TLevelRun& run = CurRun();
   TCustLabel* anchor = run.CellAt(p, r, slBS1);
-  CreateCell(top, elevLeft, Format(ValueOf(StartElevText)), kElevation, nullptr);
+  CreateCell(top, elevLeft, Format(ValueOf(params_.StartElevText)), kElevation, nullptr);
   run.SetCell(p, r, slStation,
               CreateCell(top, stationLeft, "BM" + std::to_string(run.TPBase), kStation, anchor));
   CreateNoteCells(p, r, anchor, top, notesLeft, closureTop, closureLeft);

@@ -4,6 +4,7 @@
 // through entry, so everything derived is rebuilt.
 
 #include <string>
+#include <string_view>
 
 #include "core/field_book.h"
 
@@ -19,13 +20,8 @@ enum class LoadResult {
 // The whole book as the text of its data file.
 std::string DataFileText(const FieldBook& book);
 
-// Writes the book to `path`. The old file is replaced only once the new one
-// is complete; on failure it stays as it was, the book's `Dirty` too, and the
-// error box says so. True when written.
-bool SaveDataFile(FieldBook& book, const std::string& path);
-
-// Clears the book and loads `path`. A three-wire window caption names
-// `captionName` (the path when empty).
-LoadResult OpenDataFile(FieldBook& book, const std::string& path, const std::string& captionName = {});
+// Clears the book and replays a data file's text into it. A damaged header
+// or a part left out is said in the book's error box.
+LoadResult LoadDataFile(FieldBook& book, std::string_view text);
 
 }  // namespace kemvot

@@ -14,6 +14,9 @@ inline constexpr std::string_view kFreshNote = "-notes-";
 // file and is never adjusted on.
 inline constexpr std::string_view kUnadjustedEnd = "Elev= 0 Closure= 0 Allow Err= 0";
 
+// A header choice outside its items reads and writes as the default item.
+inline int InRange(int v, int low, int high, int fallback) { return v >= low && v <= high ? v : fallback; }
+
 // A row whose closure text is a footer ("Elev= ... Closure= ...") ends its run.
 // Writer and reader use this one test, so they always agree on run ends.
 inline bool IsClosingText(std::string_view closure) {

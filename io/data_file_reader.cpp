@@ -9,7 +9,6 @@
 
 #include "io/data_file.h"
 #include "io/data_file_format.h"
-#include "io/replace_file.h"
 #include "io/text_lines.h"
 
 namespace kemvot {
@@ -42,23 +41,29 @@ bool FloatOf(std::string_view word, float& out) {
   return true;
 }
 
-int InRange(int v, int low, int high, int fallback) { return v >= low && v <= high ? v : fallback; }
+// Line 1 and the five header texts, read into copies of the book's values.
+// Numeric fields replace them as they convert, so a damaged header leaves
+// those read so far; either way the book takes the header as a whole.
+struct Header {
+  LevelingParameters params;
+  AdjustmentValues adjustment;
+  std::string numberFormat;
+  std::string startElev;
+};
 
-// Line 1 and the five header texts. Numeric fields replace the book's
-// parameters as they convert, so a damaged header leaves those read so far.
-bool ReadHeader(FieldBook& book, TextLines& lines, std::string& numberFormat, std::string& startElev) {
+bool ParseHeader(Header& h, TextLines& lines) {
   std::string_view line;
   if (!lines.Next(line)) return false;
   const std::vector<std::string_view> words = SplitWords(line);
   long double elevation = 0;
   if (words.size() < 2 || !IsNumberFormat(words[0]) || !TryValueOf(words[1], elevation)) return false;
-  numberFormat = words[0];
-  startElev = words[1];
+  h.numberFormat = words[0];
+  h.startElev = words[1];
 
-  int* const integers[] = {&book.MeasureType, &book.VerticalDatum, &book.LevelOrder, &book.LevelMethod,
-                           &book.BSFSTolerance};
-  float* const floats[] = {&book.AdjTotalDistance, &book.AvgBSFSDist, &book.MaxSightDist,
-                           &book.MaxCenterWire};
+  LevelingParameters& p = h.params;
+  AdjustmentValues& a = h.adjustment;
+  int* const integers[] = {&p.MeasureType, &p.VerticalDatum, &p.LevelOrder, &p.LevelMethod, &p.BSFSTolerance};
+  float* const floats[] = {&a.AdjTotalDistance, &p.AvgBSFSDist, &p.MaxSightDist, &p.MaxCenterWire};
   std::size_t i = 2;
   auto nextWord = [&](std::string_view& w) {
     if (i >= words.size()) return false;
@@ -68,23 +73,32 @@ bool ReadHeader(FieldBook& book, TextLines& lines, std::string& numberFormat, st
   std::string_view w;
   for (int* target : integers)
     if (!nextWord(w) || !IntegerOf(w, *target)) return false;
-  book.MeasureType = InRange(book.MeasureType, 0, 1, 0);
-  book.VerticalDatum = InRange(book.VerticalDatum, 0, 1, 0);
-  book.LevelOrder = InRange(book.LevelOrder, 0, 3, 2);
-  book.LevelMethod = InRange(book.LevelMethod, 0, 1, 1);
+  p.MeasureType = InRange(p.MeasureType, 0, 1, 0);
+  p.VerticalDatum = InRange(p.VerticalDatum, 0, 1, 0);
+  p.LevelOrder = InRange(p.LevelOrder, 0, 3, 2);
+  p.LevelMethod = InRange(p.LevelMethod, 0, 1, 1);
   for (float* target : floats)
     if (!nextWord(w) || !FloatOf(w, *target)) return false;
-  if (!nextWord(w) || !IntegerOf(w, book.BSFSTol)) return false;
-  if (!nextWord(w) || !IntegerOf(w, book.AdjustType)) return false;
+  if (!nextWord(w) || !IntegerOf(w, p.BSFSTol)) return false;
+  if (!nextWord(w) || !IntegerOf(w, a.AdjustType)) return false;
 
   // Whole lines: a text keeps its leading blanks, and only the word written
   // for an empty text reads back as empty.
-  for (std::string* text :
-       {&book.Project, &book.LevelingParameters::FieldBook, &book.Pages, &book.FieldDate, &book.Crew}) {
+  for (std::string* text : {&p.Project, &p.FieldBook, &p.Pages, &p.FieldDate, &p.Crew}) {
     if (!lines.Next(line)) return false;
     *text = line == kNotApplicable ? std::string() : std::string(line);
   }
   return true;
+}
+
+bool ReadHeader(FieldBook& book, TextLines& lines, std::string& numberFormat, std::string& startElev) {
+  Header h{book.Params(), book.Adjustment(), {}, {}};
+  const bool whole = ParseHeader(h, lines);
+  book.SetParams(h.params);
+  book.SetAdjustment(h.adjustment);
+  numberFormat = h.numberFormat;
+  startElev = h.startElev;
+  return whole;
 }
 
 struct Reading {
@@ -159,7 +173,7 @@ class Replay {
       const bool closing = whole && IsClosingText(book_.ClosureText);
       NextStart next;
       if (closing) {
-        book_.EndElevText = EndingElevationOf(book_.ClosureText);
+        book_.SetEndElevText(EndingElevationOf(book_.ClosureText));
         next = ReadNextStart();
       }
 
@@ -170,7 +184,7 @@ class Replay {
       if (closing) CloseRun();
       // Taken only now: the record just replayed may have been a bench mark
       // that needed the starting elevation of its own run.
-      if (next.elevation) book_.StartElevText = *next.elevation;
+      if (next.elevation) book_.SetStartElevText(*next.elevation);
       if (next.badLine)
         return LeftOut(next.badLine, "line " + std::to_string(next.badLine) +
                                          " is not the starting elevation of a level run");
@@ -228,8 +242,8 @@ class Replay {
   }
 
   void CloseRun() {
-    if (book_.EndElevText != "0") {
-      if (book_.AdjustType == 0)
+    if (book_.Adjustment().EndElevText != "0") {
+      if (book_.Adjustment().AdjustType == 0)
         book_.AdjustLevelRun();
       else
         book_.AdjustLevelRunByBSFS();
@@ -241,7 +255,7 @@ class Replay {
   bool Enter(const Reading& reading) {
     const std::string text =
         IsFormatted(reading.word, decimals_) ? std::string(reading.word) : book_.Format(reading.value);
-    return book_.LevelMethod == 1 ? book_.ProcessThreadValue(text) : book_.ProcessThreadValue1Wire(text);
+    return book_.Params().LevelMethod == 1 ? book_.ProcessThreadValue(text) : book_.ProcessThreadValue1Wire(text);
   }
 
   std::string RefusalReason(int at) const {
@@ -266,54 +280,26 @@ class Replay {
 
 }  // namespace
 
-LoadResult OpenDataFile(FieldBook& book, const std::string& path, const std::string& captionName) {
-  BookWindow& window = book.Window();
-  book.Replaying = true;
+LoadResult LoadDataFile(FieldBook& book, std::string_view text) {
+  struct ReplayingWhileLoading {
+    FieldBook& book;
+    explicit ReplayingWhileLoading(FieldBook& b) : book(b) { book.Replaying = true; }
+    ~ReplayingWhileLoading() { book.Replaying = false; }
+  } replaying(book);
   book.DeallocateLabels();
-
-  std::string bytes;
-  // A cleared book holds nothing to save: a later save question must not
-  // offer to write the empty book over a file.
-  if (!ReadFileContents(path, bytes)) {
-    book.Replaying = false;
-    book.Dirty = false;
-    window.ShowError("Error reading data file");
-    return LoadResult::kUnreadable;
-  }
-  TextLines lines(bytes);
+  TextLines lines(text);
   std::string numberFormat, startElev;
   if (!ReadHeader(book, lines, numberFormat, startElev)) {
     // The method may have been read: the empty run waits for its bench mark in it.
-    book.CurRun().WireState = book.LevelMethod == 1 ? 4 : 2;
-    book.Replaying = false;
-    book.Dirty = false;
-    window.ShowError(kInvalidFormat);
+    book.CurRun().WireState = book.Params().LevelMethod == 1 ? 4 : 2;
+    book.Window().ShowError(kInvalidFormat);
     return LoadResult::kInvalidFormat;
   }
-  const bool threeWire = book.LevelMethod == 1;
-  book.CurRun().WireState = threeWire ? 4 : 2;
-  book.NumberFormat = numberFormat;
-  book.StartElevText = startElev;
+  book.CurRun().WireState = book.Params().LevelMethod == 1 ? 4 : 2;
+  book.SetNumberFormat(numberFormat);
+  book.SetStartElevText(startElev);
   book.ModifyLabelHeaders();
-
-  const bool complete = Replay(book, lines).Run();
-
-  window.SetStatus("Status: Level Run loaded from disk");
-  window.SetWindowCaption("Kem Vot - Level Run [" +
-                          (threeWire ? (captionName.empty() ? path : captionName) : book.RunName) + "]");
-  const int wireState = book.CurRun().WireState;
-  const bool setUpComplete = wireState == (threeWire ? 4 : 2);
-  window.EnableCommand(Command::sbAdjust, setUpComplete);
-  window.EnableCommand(Command::AdjustMenuItem, setUpComplete);
-  if (threeWire && wireState >= 1 && wireState <= 6)
-    window.SetPrompt(ThreeWirePrompt(wireState));
-  else if (!threeWire)
-    window.SetPrompt(wireState == 1 ? "Fore Sight Wire:" : "Back Sight Wire:");
-  window.EnableCommand(Command::editWire, true);
-  window.FocusEntry();
-  book.Replaying = false;
-  book.Dirty = false;
-  return complete ? LoadResult::kLoaded : LoadResult::kPartlyLoaded;
+  return Replay(book, lines).Run() ? LoadResult::kLoaded : LoadResult::kPartlyLoaded;
 }
 
 }  // namespace kemvot

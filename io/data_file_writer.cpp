@@ -8,7 +8,6 @@
 
 #include "io/data_file.h"
 #include "io/data_file_format.h"
-#include "io/replace_file.h"
 
 namespace kemvot {
 
@@ -29,8 +28,6 @@ std::string Word(std::string_view text, std::string_view fallback) {
   text = text.substr(b, text.find_last_not_of(" \t") + 1 - b);
   return text.find_first_of(" \t\r\n") == std::string_view::npos ? std::string(text) : std::string(fallback);
 }
-
-int InRange(int v, int low, int high, int fallback) { return v >= low && v <= high ? v : fallback; }
 
 class Writer {
  public:
@@ -67,25 +64,25 @@ class Writer {
   }
 
   std::string StartElevation(const TLevelRun& run) const {
-    return Word(run.StartElevCell ? run.StartElevCell->text : book_.StartElevText, "0");
+    return Word(run.StartElevCell ? run.StartElevCell->text : book_.Params().StartElevText, "0");
   }
 
   void WriteHeader(const TLevelRun& first) {
     const FieldBook& b = book_;
     const std::string fields[] = {
-        Word(b.NumberFormat, NumberFormatFor(b.Decimals())),
+        Word(b.Params().NumberFormat, NumberFormatFor(b.Decimals())),
         StartElevation(first),
-        std::to_string(InRange(b.MeasureType, 0, 1, 0)),
-        std::to_string(InRange(b.VerticalDatum, 0, 1, 0)),
-        std::to_string(InRange(b.LevelOrder, 0, 3, 2)),
-        std::to_string(b.LevelMethod == 1 ? 1 : 0),  // the method the records below are written in
-        std::to_string(b.BSFSTolerance),
-        Fixed3(b.AdjTotalDistance),
-        Fixed3(b.AvgBSFSDist),
-        Fixed3(b.MaxSightDist),
-        Fixed3(b.MaxCenterWire),
-        std::to_string(b.BSFSTol),
-        std::to_string(b.AdjustType),
+        std::to_string(InRange(b.Params().MeasureType, 0, 1, 0)),
+        std::to_string(InRange(b.Params().VerticalDatum, 0, 1, 0)),
+        std::to_string(InRange(b.Params().LevelOrder, 0, 3, 2)),
+        std::to_string(b.Params().LevelMethod == 1 ? 1 : 0),  // the method the records below are written in
+        std::to_string(b.Params().BSFSTolerance),
+        Fixed3(b.Adjustment().AdjTotalDistance),
+        Fixed3(b.Params().AvgBSFSDist),
+        Fixed3(b.Params().MaxSightDist),
+        Fixed3(b.Params().MaxCenterWire),
+        std::to_string(b.Params().BSFSTol),
+        std::to_string(b.Adjustment().AdjustType),
     };
     for (const std::string& f : fields) {
       if (&f != fields) out_ += ' ';
@@ -93,7 +90,7 @@ class Writer {
     }
     out_ += '\n';
     for (const std::string* text :
-         {&b.Project, &b.LevelingParameters::FieldBook, &b.Pages, &b.FieldDate, &b.Crew})
+         {&b.Params().Project, &b.Params().FieldBook, &b.Params().Pages, &b.Params().FieldDate, &b.Params().Crew})
       Line(text->empty() ? kNotApplicable : std::string_view(*text));
   }
 
@@ -195,15 +192,5 @@ class Writer {
 }  // namespace
 
 std::string DataFileText(const FieldBook& book) { return Writer(book).Text(); }
-
-bool SaveDataFile(FieldBook& book, const std::string& path) {
-  if (!ReplaceFileContents(path, DataFileText(book))) {
-    book.Window().ShowError("Error writing data file");
-    return false;
-  }
-  book.Dirty = false;
-  book.Window().SetStatus("Status: Level Run written to disk");
-  return true;
-}
 
 }  // namespace kemvot

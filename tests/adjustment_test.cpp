@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/adjust_dialog.h"
+#include "commands/adjust_dialog.h"
 #include "tests/book_fixture.h"
 
 namespace kemvot::testing {
@@ -42,8 +42,8 @@ TEST_F(Adjustment, SpreadsTheMisclosureByStationsInASingleWireRun) {
   EXPECT_EQ(Text(1, 3, slClosure), "Elev= 101.020 Closure= -0.020 Allow err= 0.050");
   EXPECT_EQ(window.statuses.back(), "Status: Adjusted Level Run by distance");
   EXPECT_TRUE(window.IsEnabled(Command::Beginanotherlevelrun1));
-  EXPECT_EQ(book.EndElevText, "101.020");
-  EXPECT_EQ(book.AdjTotalDistance, 5280.0f);
+  EXPECT_EQ(book.Adjustment().EndElevText, "101.020");
+  EXPECT_EQ(book.Adjustment().AdjTotalDistance, 5280.0f);
 }
 
 TEST_F(Adjustment, SpreadsByDistanceInAThreeWireRun) {
@@ -63,7 +63,7 @@ TEST_F(Adjustment, SpreadsByDistanceInAThreeWireRun) {
 
 TEST_F(Adjustment, ATieInAnAdjustedElevationRoundsAwayFromZero) {
   SingleWireTwoSetups();
-  book.EndElevText = "101.005";  // TP1 takes 0.0025, which a float holds as 0.00249999...
+  EditAdjustment(book, [&](AdjustmentValues& a) { a.EndElevText = "101.005"; });  // TP1 takes 0.0025, which a float holds as 0.00249999...
   book.AdjustLevelRunByBSFS();
   EXPECT_EQ(Text(1, 2, slAdjElev), "100.503");
   EXPECT_EQ(Text(1, 3, slAdjElev), "101.005");
@@ -72,8 +72,8 @@ TEST_F(Adjustment, ATieInAnAdjustedElevationRoundsAwayFromZero) {
 TEST_F(Adjustment, ByTurningPointsIgnoresTheAverageDistance) {
   for (float average : {200.0f, 37.0f}) {
     SingleWireTwoSetups();
-    book.AvgBSFSDist = average;
-    book.EndElevText = "101.030";
+    EditParams(book, [&](LevelingParameters& p) { p.AvgBSFSDist = average; });
+    EditAdjustment(book, [&](AdjustmentValues& a) { a.EndElevText = "101.030"; });
     book.AdjustLevelRunByBSFS();
     EXPECT_EQ(Text(1, 2, slAdjElev), "100.515") << average;
     EXPECT_EQ(Text(1, 3, slAdjElev), "101.030") << average;
@@ -89,10 +89,10 @@ TEST_F(Adjustment, AllowableErrorFollowsOrderAndUnit) {
   for (const Case& c : {Case{0, 0, 5280, "Allow err= 0.012"}, Case{1, 1, 4000, "Allow err= 0.012"},
                         Case{2, 0, 21120, "Allow err= 0.100"}, Case{3, 1, 1000, "Allow err= 0.012"}}) {
     SingleWireTwoSetups();
-    book.LevelOrder = c.order;
-    book.MeasureType = c.measure;
-    book.AdjTotalDistance = c.distance;
-    book.EndElevText = "101.000";
+    EditParams(book, [&](LevelingParameters& p) { p.LevelOrder = c.order; });
+    EditParams(book, [&](LevelingParameters& p) { p.MeasureType = c.measure; });
+    EditAdjustment(book, [&](AdjustmentValues& a) { a.AdjTotalDistance = c.distance; });
+    EditAdjustment(book, [&](AdjustmentValues& a) { a.EndElevText = "101.000"; });
     book.AdjustLevelRun();
     book.AdjustFooter();
     const std::string footer = Text(1, 3, slClosure);
@@ -144,7 +144,7 @@ TEST_F(Adjustment, TheDialogKeepsOpenUntilItHasWhatItNeeds) {
     ASSERT_EQ(window.errors.size(), 1u);
     EXPECT_EQ(window.errors[0], c.error);
   }
-  EXPECT_EQ(book.EndElevText, "0");
+  EXPECT_EQ(book.Adjustment().EndElevText, "0");
   EXPECT_EQ(Text(1, 3, slAdjElev), "");
 }
 
@@ -155,7 +155,7 @@ TEST_F(Adjustment, TheDialogShowsTheTotalDistanceOnlyForSingleWire) {
   EXPECT_TRUE(dialog.totalDistanceVisible);
   EXPECT_TRUE(dialog.totalDistanceEnabled);
   EXPECT_EQ(dialog.edTotDistance, "600");
-  book.AdjTotalDistance = 455.9f;
+  EditAdjustment(book, [&](AdjustmentValues& a) { a.AdjTotalDistance = 455.9f; });
   dialog.rgAdjustClick();
   EXPECT_EQ(dialog.edTotDistance, "455");
   dialog.rgAdjust = 1;
@@ -174,7 +174,7 @@ TEST_F(Adjustment, TheDialogShowsTheTotalDistanceOnlyForSingleWire) {
 
 TEST_F(Adjustment, NoEndingElevationAdjustsNothing) {
   SingleWireTwoSetups();
-  book.EndElevText = "0";
+  EditAdjustment(book, [&](AdjustmentValues& a) { a.EndElevText = "0"; });
   book.AdjustLevelRun();
   EXPECT_EQ(Text(1, 3, slAdjElev), "");
   EXPECT_TRUE(window.errors.empty());
@@ -183,7 +183,7 @@ TEST_F(Adjustment, NoEndingElevationAdjustsNothing) {
 TEST_F(Adjustment, AZeroTotalFailsAtTheFirstStation) {
   Start(1);
   Type({"2.000", "2.000", "2.000", "1.000", "1.000", "1.000"});
-  book.EndElevText = "101.5";
+  EditAdjustment(book, [&](AdjustmentValues& a) { a.EndElevText = "101.5"; });
   book.AdjustLevelRun();
   ASSERT_EQ(window.errors.size(), 1u);
   EXPECT_EQ(window.errors[0], "AdjustLevelRun Page=1 TP=2Floating point division by zero");

@@ -11,14 +11,28 @@
 
 namespace kemvot::testing {
 
+// Changes some of the book's parameters, as a dialog's OK would.
+template <class F>
+void EditParams(FieldBook& book, F&& change) {
+  LevelingParameters p = book.Params();
+  change(p);
+  book.SetParams(p);
+}
+template <class F>
+void EditAdjustment(FieldBook& book, F&& change) {
+  AdjustmentValues a = book.Adjustment();
+  change(a);
+  book.SetAdjustment(a);
+}
+
 class BookFixture : public ::testing::Test {
  protected:
   RecordingWindow window;
   FieldBook book{window};
 
   void Start(int method, const char* startElev = "100") {
-    book.LevelMethod = method;
-    book.StartElevText = startElev;
+    EditParams(book, [&](LevelingParameters& p) { p.LevelMethod = method; });
+    EditParams(book, [&](LevelingParameters& p) { p.StartElevText = startElev; });
     book.DeallocateLabels();
   }
   void Type(const std::string& reading) { book.editWireKeyPress(kEnterKey, reading); }

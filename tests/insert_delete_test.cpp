@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/insert_dialog.h"
+#include "commands/insert_dialog.h"
 #include "tests/book_fixture.h"
 
 namespace kemvot::testing {

@@ -34,7 +34,7 @@ TEST_F(Recalculation, AnEditedForesightMovesEveryLaterElevation) {
 TEST_F(Recalculation, FewerDecimalsRewriteEveryReadingFirst) {
   Type({"2.126", "2.004", "1.884"});
   Type({"1.116", "1.004", "0.884"});
-  book.NumberFormat = NumberFormatFor(2);
+  EditParams(book, [&](LevelingParameters& p) { p.NumberFormat = NumberFormatFor(2); });
   book.Recalculate();
   EXPECT_EQ(Text(1, 1, slBS1), "2.13");
   EXPECT_EQ(Text(1, 1, slBS3), "1.88");
@@ -84,12 +84,12 @@ TEST_F(Recalculation, ARunWithoutReadingsIsLeftAlone) {
 
 TEST_F(Recalculation, MarksAreRenewedAndTheLimitItselfIsNoBreach) {
   TypeThreeSetups();
-  book.MaxSightDist = 20;  // every sight is exactly 20
-  book.BSFSTol = 0;
+  EditParams(book, [&](LevelingParameters& p) { p.MaxSightDist = 20; });  // every sight is exactly 20
+  EditParams(book, [&](LevelingParameters& p) { p.BSFSTol = 0; });
   book.Recalculate();
   EXPECT_EQ(Text(1, 2, slFSDistMark), "");
   EXPECT_EQ(Text(1, 1, slBSDistMark), "");
-  book.MaxSightDist = 19.99f;
+  EditParams(book, [&](LevelingParameters& p) { p.MaxSightDist = 19.99f; });
   book.Recalculate();
   EXPECT_EQ(Text(1, 2, slFSDistMark), ">19.990");
   EXPECT_EQ(Text(1, 3, slBSDistMark), ">19.990");

@@ -191,9 +191,9 @@ class ToleranceMarks : public ThreeWireEntry, public ::testing::WithParamInterfa
 
 TEST_P(ToleranceMarks, AppearOnlyBeyondTheLimit) {
   const ToleranceCase& c = GetParam();
-  book.MaxSightDist = c.maxSight;
-  book.MaxCenterWire = c.maxCenter;
-  book.BSFSTol = c.bsfsTol;
+  EditParams(book, [&](LevelingParameters& p) { p.MaxSightDist = c.maxSight; });
+  EditParams(book, [&](LevelingParameters& p) { p.MaxCenterWire = c.maxCenter; });
+  EditParams(book, [&](LevelingParameters& p) { p.BSFSTol = c.bsfsTol; });
   for (const char* w : c.bm) Type(w);
   for (const char* w : c.fs) Type(w);
   for (const char* w : c.bs) Type(w);
@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, ToleranceMarks,
                          [](const ::testing::TestParamInfo<ToleranceCase>& info) { return info.param.name; });
 
 TEST_F(ThreeWireEntry, BacksightMarksUseTheSameLimits) {
-  book.MaxSightDist = 100;
+  EditParams(book, [&](LevelingParameters& p) { p.MaxSightDist = 100; });
   Type({"3.000", "2.000", "0.990"});  // 201 > 100; center 2.000 vs mean 1.997
   EXPECT_EQ(Text(1, 1, slBSDistMark), ">100.000");
   EXPECT_EQ(Text(1, 1, slBSCenterMark), "");

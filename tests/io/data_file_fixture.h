@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "io/data_file.h"
+#include "commands/data_file_commands.h"
 #include "io/data_file_format.h"
 #include "io/station_table.h"
 #include "tests/book_fixture.h"
@@ -48,9 +48,9 @@ class DataFileFixture : public BookFixture {
 
   // The adjust dialog's part: the ending elevation and type, then both operations.
   void Close(const std::string& endElev, int type = 0, float totalDistance = 1000) {
-    book.EndElevText = endElev;
-    book.AdjustType = type;
-    book.AdjTotalDistance = totalDistance;
+    EditAdjustment(book, [&](AdjustmentValues& a) { a.EndElevText = endElev; });
+    EditAdjustment(book, [&](AdjustmentValues& a) { a.AdjustType = type; });
+    EditAdjustment(book, [&](AdjustmentValues& a) { a.AdjTotalDistance = totalDistance; });
     if (type == 0)
       book.AdjustLevelRun();
     else

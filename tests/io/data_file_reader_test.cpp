@@ -49,13 +49,13 @@ TEST_F(DataFileReader, LoadsTheDocumentedExample) {
   book.Dirty = true;
   ASSERT_EQ(LoadText(kExample), LoadResult::kLoaded);
   EXPECT_TRUE(window.errors.empty());
-  EXPECT_EQ(book.LevelMethod, 1);
-  EXPECT_EQ(book.BSFSTolerance, 40);
-  EXPECT_EQ(book.BSFSTol, 40);
-  EXPECT_EQ(book.MaxSightDist, 300.0f);
-  EXPECT_EQ(book.MaxCenterWire, 0.02f);
-  EXPECT_EQ(book.AvgBSFSDist, 200.0f);
-  EXPECT_EQ(book.Project, "");
+  EXPECT_EQ(book.Params().LevelMethod, 1);
+  EXPECT_EQ(book.Params().BSFSTolerance, 40);
+  EXPECT_EQ(book.Params().BSFSTol, 40);
+  EXPECT_EQ(book.Params().MaxSightDist, 300.0f);
+  EXPECT_EQ(book.Params().MaxCenterWire, 0.02f);
+  EXPECT_EQ(book.Params().AvgBSFSDist, 200.0f);
+  EXPECT_EQ(book.Params().Project, "");
   EXPECT_EQ(TextOf(Run().StartElevCell), "100.000");
   EXPECT_EQ(Text(1, 1, slStation), "BM1");
   EXPECT_EQ(Text(1, 1, slBS3), "4.620");
@@ -135,14 +135,14 @@ TEST_F(DataFileReader, ADamagedHeaderLeavesTheBookCleared) {
 }
 
 TEST_F(DataFileReader, TheHeaderFieldsReadBeforeTheDamageAreTaken) {
-  book.AdjTotalDistance = 5;
+  EditAdjustment(book, [&](AdjustmentValues& a) { a.AdjTotalDistance = 5; });
   EXPECT_EQ(LoadText("####0.00 100 1 1 0 0 77 x\n"), LoadResult::kInvalidFormat);
-  EXPECT_EQ(book.MeasureType, 1);
-  EXPECT_EQ(book.VerticalDatum, 1);
-  EXPECT_EQ(book.LevelOrder, 0);
-  EXPECT_EQ(book.LevelMethod, 0);
-  EXPECT_EQ(book.BSFSTolerance, 77);
-  EXPECT_EQ(book.AdjTotalDistance, 5.0f);
+  EXPECT_EQ(book.Params().MeasureType, 1);
+  EXPECT_EQ(book.Params().VerticalDatum, 1);
+  EXPECT_EQ(book.Params().LevelOrder, 0);
+  EXPECT_EQ(book.Params().LevelMethod, 0);
+  EXPECT_EQ(book.Params().BSFSTolerance, 77);
+  EXPECT_EQ(book.Adjustment().AdjTotalDistance, 5.0f);
   EXPECT_EQ(book.RowsPerPage(), 12);
   EXPECT_EQ(Run().WireState, 2);  // the empty run waits for a single-wire backsight
 }
@@ -164,11 +164,11 @@ TEST_F(DataFileReader, HeaderTextsComeBackWhole) {
       "####0.000 100.000 0 0 2 1 40 0.000 200.000 300.000 0.020 40 0\n"
       "  Bridge 7\nN/A\nN/A-17\n\nN/A\n";
   ASSERT_EQ(LoadText(text), LoadResult::kLoaded);
-  EXPECT_EQ(book.Project, "  Bridge 7");
-  EXPECT_EQ(book.LevelingParameters::FieldBook, "");
-  EXPECT_EQ(book.Pages, "N/A-17");
-  EXPECT_EQ(book.FieldDate, "");
-  EXPECT_EQ(book.Crew, "");
+  EXPECT_EQ(book.Params().Project, "  Bridge 7");
+  EXPECT_EQ(book.Params().FieldBook, "");
+  EXPECT_EQ(book.Params().Pages, "N/A-17");
+  EXPECT_EQ(book.Params().FieldDate, "");
+  EXPECT_EQ(book.Params().Crew, "");
 }
 
 // Files come from Windows machines; and a note loses its line end only.

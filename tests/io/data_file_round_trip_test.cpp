@@ -13,10 +13,10 @@ class DataFileRoundTrip : public DataFileFixture {
   // What a load must rebuild besides the cells: the parameters and each run's counters.
   static std::string Shape(const FieldBook& b) {
     std::ostringstream out;
-    out << b.NumberFormat << '|' << b.MeasureType << b.VerticalDatum << b.LevelOrder << b.LevelMethod << '|'
-        << b.BSFSTolerance << '|' << b.BSFSTol << '|' << b.AvgBSFSDist << '|' << b.MaxSightDist << '|'
-        << b.MaxCenterWire << '|' << b.AdjustType << '|' << b.Project << '|'
-        << b.LevelingParameters::FieldBook << '|' << b.Pages << '|' << b.FieldDate << '|' << b.Crew << '|'
+    out << b.Params().NumberFormat << '|' << b.Params().MeasureType << b.Params().VerticalDatum << b.Params().LevelOrder << b.Params().LevelMethod << '|'
+        << b.Params().BSFSTolerance << '|' << b.Params().BSFSTol << '|' << b.Params().AvgBSFSDist << '|' << b.Params().MaxSightDist << '|'
+        << b.Params().MaxCenterWire << '|' << b.Adjustment().AdjustType << '|' << b.Params().Project << '|'
+        << b.Params().FieldBook << '|' << b.Params().Pages << '|' << b.Params().FieldDate << '|' << b.Params().Crew << '|'
         << b.Store().RunCount();
     for (int n = 1; n <= b.Store().RunCount(); ++n) {
       const TLevelRun& r = b.Store().LevelRuns(n);
@@ -51,10 +51,10 @@ TEST_F(DataFileRoundTrip, SavingALoadedBookGivesTheSameFileAndTheSameCells) {
       {"three-wire, a full page ending on a backsight", 1, [](auto& t) { t.TypeThreeWire(5); }},
       {"three-wire, header texts and edited notes", 1,
        [](auto& t) {
-         t.book.Project = "Bridge 7, north";
-         t.book.LevelingParameters::FieldBook = "FB-12";
-         t.book.Pages = "N/A-17";  // not the word for an empty text
-         t.book.Crew = "  J. Doe";
+         EditParams(t.book, [&](LevelingParameters& p) { p.Project = "Bridge 7, north"; });
+         EditParams(t.book, [&](LevelingParameters& p) { p.FieldBook = "FB-12"; });
+         EditParams(t.book, [&](LevelingParameters& p) { p.Pages = "N/A-17"; });  // not the word for an empty text
+         EditParams(t.book, [&](LevelingParameters& p) { p.Crew = "  J. Doe"; });
          t.TypeThreeWire(3, false);
          SetText(t.Cell(1, 2, slNotes), "nail in curb, \"east\"");
          SetText(t.Cell(1, 1, slNotes), "");
@@ -64,13 +64,13 @@ TEST_F(DataFileRoundTrip, SavingALoadedBookGivesTheSameFileAndTheSameCells) {
          t.TypeThreeWire(4, false);
          t.Close("99.800");
          ASSERT_TRUE(t.book.Beginanotherlevelrun1Click());
-         t.book.StartElevText = "99.800";
+         EditParams(t.book, [&](LevelingParameters& p) { p.StartElevText = "99.800"; });
          t.TypeThreeWire(9, false);
          t.Close("102.345");
        }},
       {"three-wire, closed runs and an open one, five decimals", 1,
        [](auto& t) {
-         t.book.NumberFormat = NumberFormatFor(5);
+         EditParams(t.book, [&](LevelingParameters& p) { p.NumberFormat = NumberFormatFor(5); });
          t.Type({"1234.56789", "1234.06789", "1233.56789"});
          t.Type({"1230.12345", "1229.62345", "1229.12345"});
          t.Close("104.99999");

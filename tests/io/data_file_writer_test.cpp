@@ -62,18 +62,18 @@ TEST_F(DataFileWriter, WritesEachKindOfRecord) {
 TEST_F(DataFileWriter, WritesTheHeaderWithAPointAndThreeDecimals) {
   std::setlocale(LC_ALL, "de_DE.UTF-8");  // a comma locale, where it exists, must not leak in
   Start(0, "-12.5");
-  book.MeasureType = 7;
-  book.VerticalDatum = 1;
-  book.LevelOrder = 9;
-  book.BSFSTolerance = 150;
-  book.AdjTotalDistance = 1234.5f;
-  book.AvgBSFSDist = 0.0015f;
-  book.MaxSightDist = 250;
-  book.MaxCenterWire = 0.0125f;
-  book.BSFSTol = 151;
-  book.AdjustType = 1;
-  book.Project = "P";
-  book.Crew = "C";
+  EditParams(book, [&](LevelingParameters& p) { p.MeasureType = 7; });
+  EditParams(book, [&](LevelingParameters& p) { p.VerticalDatum = 1; });
+  EditParams(book, [&](LevelingParameters& p) { p.LevelOrder = 9; });
+  EditParams(book, [&](LevelingParameters& p) { p.BSFSTolerance = 150; });
+  EditAdjustment(book, [&](AdjustmentValues& a) { a.AdjTotalDistance = 1234.5f; });
+  EditParams(book, [&](LevelingParameters& p) { p.AvgBSFSDist = 0.0015f; });
+  EditParams(book, [&](LevelingParameters& p) { p.MaxSightDist = 250; });
+  EditParams(book, [&](LevelingParameters& p) { p.MaxCenterWire = 0.0125f; });
+  EditParams(book, [&](LevelingParameters& p) { p.BSFSTol = 151; });
+  EditAdjustment(book, [&](AdjustmentValues& a) { a.AdjustType = 1; });
+  EditParams(book, [&](LevelingParameters& p) { p.Project = "P"; });
+  EditParams(book, [&](LevelingParameters& p) { p.Crew = "C"; });
   const std::string text = DataFileText(book);
   std::setlocale(LC_ALL, "C");
   EXPECT_EQ(text.substr(0, text.find('\n', text.find('\n') + 1) + 1),

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "io/data_file_commands.h"
+#include "commands/data_file_commands.h"
 #include "tests/io/data_file_fixture.h"
 
 namespace kemvot::testing {

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/field_book.h"
-#include "io/params_dialog.h"
+#include "commands/params_dialog.h"
 
 namespace kemvot {
 

@@ -1,4 +1,4 @@
-#include "io/unit_conversion.h"
+#include "commands/unit_conversion.h"
 
 #include <array>
 
@@ -88,10 +88,10 @@ void ConvertReadings(FieldBook& book, long double factor, std::string_view forma
 }
 
 void EnglishToMetric(FieldBook& book) {
-  ConvertReadings(book, static_cast<long double>(kFeetToMeters), book.NumberFormat);
+  ConvertReadings(book, static_cast<long double>(kFeetToMeters), book.Params().NumberFormat);
 }
 
-void MetricToEnglish(FieldBook& book) { ConvertReadings(book, kMetersToFeet, book.NumberFormat); }
+void MetricToEnglish(FieldBook& book) { ConvertReadings(book, kMetersToFeet, book.Params().NumberFormat); }
 
 ReadingsSnapshot::ReadingsSnapshot(FieldBook& book) : book_(book), stadiaFactor_(book.StadiaFactor) {
   ForEachConverted(book, [&](TCustLabel* c) {

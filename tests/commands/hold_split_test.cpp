@@ -1,8 +1,8 @@
-#include "io/hold_split.h"
+#include "commands/hold_split.h"
 
 #include <gtest/gtest.h>
 
-#include "core/adjust_dialog.h"
+#include "commands/adjust_dialog.h"
 #include "tests/io/data_file_fixture.h"
 
 namespace kemvot::testing {
@@ -65,7 +65,7 @@ TEST_F(HoldSplit, AnOpenRunIsClosedAtTheHeldPointAndGoesOnFromIt) {
 TEST_F(HoldSplit, AClosedRunIsClosedAgainAfterTheHeldPoint) {
   Start(0);
   Type({"5.000", "1.000", "4.000", "2.000", "3.000", "1.500", "2.500", "3.500", "1.200", "0.800"});
-  book.AdjTotalDistance = 1000;
+  EditAdjustment(book, [&](AdjustmentValues& a) { a.AdjTotalDistance = 1000; });
   Close("108.000");
   window.answers.push_back(Answer::No);
   AnswerAdjust("107.530");

@@ -1,4 +1,4 @@
-#include "core/adjust_dialog.h"
+#include "commands/adjust_dialog.h"
 
 #include <cmath>
 
@@ -12,20 +12,20 @@ std::string WholePart(long double v) { return std::to_string(static_cast<long lo
 
 void AdjustDialog::FormShow() {
   edEndElevation.clear();
-  rgAdjust = book_.AdjustType;
+  rgAdjust = book_.Adjustment().AdjustType;
   rgAdjustClick();
 }
 
 void AdjustDialog::rgAdjustClick() {
-  if (book_.LevelMethod == 1) {
+  if (book_.Params().LevelMethod == 1) {
     totalDistanceVisible = false;
     return;
   }
   totalDistanceVisible = true;
-  const long double estimate = static_cast<long double>(book_.CurRun().StationCount) * book_.AvgBSFSDist;
+  const long double estimate = static_cast<long double>(book_.CurRun().StationCount) * book_.Params().AvgBSFSDist;
   if (rgAdjust == 0) {
     totalDistanceEnabled = true;
-    edTotDistance = WholePart(book_.AdjTotalDistance != 0 ? book_.AdjTotalDistance : estimate);
+    edTotDistance = WholePart(book_.Adjustment().AdjTotalDistance != 0 ? book_.Adjustment().AdjTotalDistance : estimate);
   } else {
     totalDistanceEnabled = false;
     edTotDistance = WholePart(estimate);
@@ -60,9 +60,7 @@ bool AdjustDialog::btnAdjustClick() {
     window.ShowError(ConversionError(edEndElevation).what());
     return false;
   }
-  book_.AdjTotalDistance = static_cast<float>(distance);
-  book_.EndElevText = edEndElevation;
-  book_.AdjustType = rgAdjust;
+  book_.SetAdjustment({edEndElevation, static_cast<float>(distance), rgAdjust});
   if (rgAdjust == 0) {
     book_.AdjustLevelRun();
     book_.AdjustFooter();

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/field_book.h"
-#include "io/data_file_names.h"
+#include "commands/data_file_names.h"
 
 namespace kemvot {
 

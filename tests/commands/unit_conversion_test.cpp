@@ -1,8 +1,8 @@
-#include "io/unit_conversion.h"
+#include "commands/unit_conversion.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/io/params_fixture.h"
+#include "tests/commands/params_fixture.h"
 
 namespace kemvot::testing {
 namespace {
@@ -35,10 +35,10 @@ TEST_F(UnitSwitch, FieldsAreConvertedAndTheOrderDefaultsComeLast) {
     const char *sight, *bsfs;
   } cases[] = {{2, "91.44", "12"}, {3, "91.440", "60.960"}};
   for (const Case& c : cases) {
-    book.LevelOrder = c.order;
-    book.MaxSightDist = 300;
-    book.BSFSTolerance = 200;
-    book.AvgBSFSDist = 200;
+    EditParams(book, [&](LevelingParameters& p) { p.LevelOrder = c.order; });
+    EditParams(book, [&](LevelingParameters& p) { p.MaxSightDist = 300; });
+    EditParams(book, [&](LevelingParameters& p) { p.BSFSTolerance = 200; });
+    EditParams(book, [&](LevelingParameters& p) { p.AvgBSFSDist = 200; });
     ShowModify();
     EXPECT_EQ(dlg.edMaxDist, "300.000");
     dlg.SelectMeasure(1);
@@ -103,7 +103,7 @@ TEST_F(UnitSwitch, EveryRunIsConvertedAndEarlierRunsKeepTheirStartInStep) {
   TypeOneSetup();
   ASSERT_TRUE(book.Beginanotherlevelrun1Click());
   Type({"7.000", "6.000", "5.000"});
-  ConvertReadings(book, kFeetToMeters, book.NumberFormat);
+  ConvertReadings(book, kFeetToMeters, book.Params().NumberFormat);
   const TLevelRun& first = book.Store().LevelRuns(1);
   for (int n = 1; n <= first.WireCellCount(); ++n) EXPECT_EQ(first.Reading(n)->text.size(), 5u) << n;
   EXPECT_EQ(first.Reading(1)->text, "3.048");

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "io/params_dialog.h"
+#include "commands/params_dialog.h"
 #include "tests/book_fixture.h"
 #include "tests/io/temp_folder.h"
 

@@ -1,9 +1,9 @@
-#include "io/hold_split.h"
+#include "commands/hold_split.h"
 
 #include <cstdio>
 
 #include "io/data_file.h"
-#include "io/data_file_commands.h"
+#include "commands/data_file_commands.h"
 #include "io/replace_file.h"
 
 namespace kemvot {
@@ -56,7 +56,7 @@ void Holdturningpoint1Click(FieldBook& book, DataFileNames& names, const std::st
     window.SetStatus(kCouldNotHold);
     return;
   }
-  const int lastForesightWire = book.LevelMethod == 1 ? 3 : 1;
+  const int lastForesightWire = book.Params().LevelMethod == 1 ? 3 : 1;
   if (book.WireOfReading(selected) != lastForesightWire) {
     window.ShowError("You must select the last foresight wire of the desired TP");
     window.SetStatus(kCouldNotHold);
@@ -117,11 +117,11 @@ bool SplitRun(FieldBook& book, DataFileNames& names, const std::string& scratchP
     SetText(rest.StartElevCell, handedOn);
     book.Recalculate();
     SetText(rest.CellAt(rest.EntryPage, rest.EntryRow, slClosure), kHoldMarker);
-    book.EndElevText = TextAt(rest, LastStation(rest), slAdjElev);
+    book.SetEndElevText(TextAt(rest, LastStation(rest), slAdjElev));
     book.AdjustLevelRun();
     book.AdjustFooter();
   } else {
-    book.EndElevText = handedOn;
+    book.SetEndElevText(handedOn);
     SetText(rest.StartElevCell, handedOn);
   }
   ShowRunPage(book, heldRun, shownPage);

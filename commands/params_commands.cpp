@@ -1,4 +1,4 @@
-#include "io/params_commands.h"
+#include "commands/params_commands.h"
 
 #include <string>
 
@@ -24,13 +24,13 @@ void ModParamsClick(FieldBook& book, ParamsDialog& dialog) {
   dialog.NewRunMode = false;
   {
     ReplayingWhileOpen replaying(book);
-    const std::string typedStart = book.StartElevText;
+    const std::string typedStart = book.Params().StartElevText;
     TCustLabel* startCell = book.CurRun().StartElevCell;
-    if (startCell) book.StartElevText = startCell->text;
+    if (startCell) book.SetStartElevText(startCell->text);
     if (book.Window().RunParametersDialog()) {
-      if (startCell) startCell->text = book.StartElevText;
+      if (startCell) startCell->text = book.Params().StartElevText;
     } else {
-      book.StartElevText = typedStart;
+      book.SetStartElevText(typedStart);
     }
   }
   book.Recalculate();
@@ -38,14 +38,14 @@ void ModParamsClick(FieldBook& book, ParamsDialog& dialog) {
 
 bool NewRunParameters(FieldBook& book, ParamsDialog& dialog, const std::function<bool()>& saveChanges) {
   if (book.Dirty && saveChanges && !saveChanges()) return false;
-  const std::string typedStart = book.StartElevText;
+  const std::string typedStart = book.Params().StartElevText;
   dialog.NewRunMode = true;
   book.Dirty = false;
-  book.StartElevText.assign(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict)
+  book.SetStartElevText("0");
   const bool accepted = book.Window().RunParametersDialog();
   dialog.NewRunMode = false;
   // The run on screen stays, and with it the start its next run would take.
-  if (!accepted) book.StartElevText = typedStart;
+  if (!accepted) book.SetStartElevText(typedStart);
   return accepted;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/field_book.h"
-#include "io/unit_conversion.h"
+#include "commands/unit_conversion.h"
 
 namespace kemvot {
 

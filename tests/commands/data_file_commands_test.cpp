@@ -1,5 +1,5 @@
 // Save, Save As, Open and the question asked before unsaved data is lost.
-#include "io/data_file_commands.h"
+#include "commands/data_file_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ class DataFileCommands : public DataFileFixture {
  protected:
   void SetUp() override {
     Start(1);
-    book.RunName = "R1";
+    EditParams(book, [&](LevelingParameters& p) { p.RunName = "R1"; });
     names.FileName = folder.File("R1.vot");
     TypeThreeWire(2, false);
     book.Dirty = true;
@@ -78,7 +78,7 @@ TEST_F(DataFileCommands, OpenLoadsTheChosenFileAndShowsItsFirstPage) {
   DataFileNames otherNames;
   otherWindow.filesToOpen.push_back(folder.File("A1.B.VOT"));
   EXPECT_EQ(OpenRunClick(other, otherNames), LoadResult::kLoaded);
-  EXPECT_EQ(other.RunName, "A1");
+  EXPECT_EQ(other.Params().RunName, "A1");
   EXPECT_EQ(otherNames.FileName, folder.File("A1.B.VOT"));
   EXPECT_EQ(DataFileText(other), text);
   EXPECT_EQ(other.Store().RunIndex(), 1);
@@ -123,7 +123,7 @@ TEST_F(DataFileCommands, OpenAsksToSaveChangedDataFirst) {
     window.filesToOpen.push_back(folder.File("other.VOT"));
 
     EXPECT_EQ(OpenRunClick(book, names), LoadResult::kLoaded);
-    EXPECT_EQ(book.StartElevText, "7");  // the open went on
+    EXPECT_EQ(book.Params().StartElevText, "7");  // the open went on
     EXPECT_EQ(window.proposedSaveNames, c.answers[0] == Answer::Yes && c.saveAsName.empty()
                                             ? std::vector<std::string>{"R1"}
                                             : std::vector<std::string>{});
@@ -137,7 +137,7 @@ TEST_F(DataFileCommands, OpenAsksToSaveChangedDataFirst) {
     }
     std::filesystem::remove(folder.File("chosen.VOT"));
     std::filesystem::remove(folder.File("earlier.VOT"));
-    book.RunName = "R1";
+    EditParams(book, [&](LevelingParameters& p) { p.RunName = "R1"; });
   }
 }
 

@@ -1,4 +1,4 @@
-#include "io/params_dialog.h"
+#include "commands/params_dialog.h"
 
 #include <charconv>
 #include <cmath>
@@ -79,14 +79,14 @@ void ParamsDialog::SelectLevelMethod(int index) {
 
 void ParamsDialog::FormShow() {
   Result = ModalResult::None;
-  numberFormat_ = book_.NumberFormat;
+  numberFormat_ = book_.Params().NumberFormat;
   beforeSwitch_.reset();
   accepted_.reset();
   if (NewRunMode) {
     edFileName.clear();
     edFileNameEnabled = true;
     edStartElev = "0";
-    book_.StartElevText = "0";
+    book_.SetStartElevText("0");
     edProject.clear();
     edFieldBook.clear();
     edPages.clear();
@@ -104,29 +104,29 @@ void ParamsDialog::FormActivate() {
   if (!book_.Replaying) {
     LoadIni();
   } else {
-    edFileName = book_.RunName;
-    MetricShown = book_.MeasureType == 1;
+    edFileName = book_.Params().RunName;
+    MetricShown = book_.Params().MeasureType == 1;
     SetUnitLabels(*this, MetricShown);
-    SelectMeasure(book_.MeasureType);
-    edDecimals = std::to_string(DecimalsOf(book_.NumberFormat));
-    SelectType(book_.VerticalDatum);
-    SelectOrder(book_.LevelOrder);
+    SelectMeasure(book_.Params().MeasureType);
+    edDecimals = std::to_string(DecimalsOf(book_.Params().NumberFormat));
+    SelectType(book_.Params().VerticalDatum);
+    SelectOrder(book_.Params().LevelOrder);
     // A run whose start has been given keeps its method and its name.
-    const bool started = book_.StartElevText > "0";
+    const bool started = book_.Params().StartElevText > "0";
     rgLevelMethodEnabled = !started;
     edFileNameEnabled = !started;
-    SelectLevelMethod(book_.LevelMethod);
+    SelectLevelMethod(book_.Params().LevelMethod);
     long double start = 0;
-    edStartElev = TryValueOf(book_.StartElevText, start) ? book_.Format(start) : book_.StartElevText;
-    edMaxDist = ToleranceText(book_, book_.MaxSightDist);
-    edMaxCenter = ToleranceText(book_, book_.MaxCenterWire);
-    edAvgDistance = ToleranceText(book_, book_.AvgBSFSDist);
-    edBSFSTol = std::to_string(book_.BSFSTolerance);
-    edProject = book_.Project;
-    edFieldBook = static_cast<const LevelingParameters&>(book_).FieldBook;  // the class name hides it
-    edPages = book_.Pages;
-    edFieldDt = book_.FieldDate;
-    edCrew = book_.Crew;
+    edStartElev = TryValueOf(book_.Params().StartElevText, start) ? book_.Format(start) : book_.Params().StartElevText;
+    edMaxDist = ToleranceText(book_, book_.Params().MaxSightDist);
+    edMaxCenter = ToleranceText(book_, book_.Params().MaxCenterWire);
+    edAvgDistance = ToleranceText(book_, book_.Params().AvgBSFSDist);
+    edBSFSTol = std::to_string(book_.Params().BSFSTolerance);
+    edProject = book_.Params().Project;
+    edFieldBook = book_.Params().FieldBook;  // the class name hides it
+    edPages = book_.Params().Pages;
+    edFieldDt = book_.Params().FieldDate;
+    edCrew = book_.Params().Crew;
   }
   Activated = true;
 }
@@ -211,29 +211,31 @@ bool ParamsDialog::btnOKClick() {
       !book_.Window().ConfirmYesNo("File already exists, overwrite (Y/N)?"))
     return false;
   const Accepted& a = *accepted_;
-  book_.RunName = edFileName;
   fileName_ = fileName;
   BookWindow& window = book_.Window();
   window.EnableCommand(Command::lblThread, true);
   window.EnableCommand(Command::editWire, true);
   window.EnableCommand(Command::btnOk, true);
-  book_.Project = edProject;
-  static_cast<LevelingParameters&>(book_).FieldBook = edFieldBook;
-  book_.Pages = edPages;
-  book_.FieldDate = edFieldDt;
-  book_.Crew = edCrew;
-  book_.StartElevText = edStartElev;
-  book_.MaxSightDist = a.maxSightDist;
-  book_.MaxCenterWire = a.maxCenterWire;
-  book_.MeasureType = rgMeasure_;
-  book_.VerticalDatum = rgType_;
-  book_.LevelOrder = rgOrder_;
-  book_.BSFSTolerance = a.bsfsTolerance;
-  book_.AvgBSFSDist = a.avgBSFSDist;
-  book_.LevelMethod = rgLevelMethod_;
-  book_.BSFSTol = book_.BSFSTolerance;
+  LevelingParameters p = book_.Params();
+  p.RunName = edFileName;
+  p.Project = edProject;
+  p.FieldBook = edFieldBook;
+  p.Pages = edPages;
+  p.FieldDate = edFieldDt;
+  p.Crew = edCrew;
+  p.StartElevText = edStartElev;
+  p.MaxSightDist = a.maxSightDist;
+  p.MaxCenterWire = a.maxCenterWire;
+  p.MeasureType = rgMeasure_;
+  p.VerticalDatum = rgType_;
+  p.LevelOrder = rgOrder_;
+  p.BSFSTolerance = a.bsfsTolerance;
+  p.AvgBSFSDist = a.avgBSFSDist;
+  p.LevelMethod = rgLevelMethod_;
+  p.BSFSTol = a.bsfsTolerance;
+  p.NumberFormat = a.numberFormat;
+  book_.SetParams(p);
   book_.Dirty = true;
-  book_.NumberFormat = a.numberFormat;
   numberFormat_ = a.numberFormat;
   Result = ModalResult::Ok;
   FormClose();

@@ -1,4 +1,4 @@
-#include "core/insert_dialog.h"
+#include "commands/insert_dialog.h"
 
 #include "core/field_book.h"
 

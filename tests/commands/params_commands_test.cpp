@@ -1,11 +1,11 @@
-#include "io/params_commands.h"
+#include "commands/params_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <tuple>
 #include <vector>
 
-#include "tests/io/params_fixture.h"
+#include "tests/commands/params_fixture.h"
 
 namespace kemvot::testing {
 namespace {
@@ -14,11 +14,11 @@ class ParamsCommands : public ParamsFixture {
  protected:
   void SetUp() override {
     Start(1, "100");
-    book.RunName = "R1";
+    EditParams(book, [&](LevelingParameters& p) { p.RunName = "R1"; });
   }
   // What "Cancel leaves everything" compares: the parameters, the flags and every cell of the run.
   auto State() {
-    const LevelingParameters& p = book;
+    const LevelingParameters& p = book.Params();
     std::vector<std::tuple<std::string, double>> cells;
     for (int r = 1; r <= 6; ++r)
       for (int s = 0; s < kCellSlots; ++s)
@@ -92,26 +92,26 @@ TEST_F(ParamsCommands, OkFromModifyConvertsTheRunAndRecalculatesIt) {
     return dlg.btnOKClick();
   };
   ModParamsClick(book, dlg);
-  EXPECT_EQ(book.MeasureType, 1);
-  EXPECT_EQ(book.StartElevText, "30.480");
+  EXPECT_EQ(book.Params().MeasureType, 1);
+  EXPECT_EQ(book.Params().StartElevText, "30.480");
   EXPECT_EQ(TextOf(Run().StartElevCell), "30.480");
   EXPECT_EQ(Text(1, 1, slBSMean), "2.743");
   EXPECT_EQ(Text(1, 1, slHI), "33.223");
   EXPECT_EQ(Text(1, 2, slFSMean), "1.524");
   EXPECT_EQ(Text(1, 2, slElev), "31.699");
-  EXPECT_EQ(book.MaxSightDist, 91.44f);
-  EXPECT_EQ(book.BSFSTol, 12);
+  EXPECT_EQ(book.Params().MaxSightDist, 91.44f);
+  EXPECT_EQ(book.Params().BSFSTol, 12);
   EXPECT_TRUE(book.Dirty);
   EXPECT_FALSE(book.Replaying);
   EXPECT_EQ(fileName, (dir.Path() / "R1.vot").string());
 }
 
 TEST_F(ParamsCommands, ModifyShowsAndKeepsTolerancesFinerThanTheDecimals) {
-  book.MeasureType = 1;
-  book.LevelOrder = 0;
-  book.MaxSightDist = 30.48f;
-  book.MaxCenterWire = 0.0015f;
-  book.BSFSTolerance = book.BSFSTol = 12;
+  EditParams(book, [&](LevelingParameters& p) { p.MeasureType = 1; });
+  EditParams(book, [&](LevelingParameters& p) { p.LevelOrder = 0; });
+  EditParams(book, [&](LevelingParameters& p) { p.MaxSightDist = 30.48f; });
+  EditParams(book, [&](LevelingParameters& p) { p.MaxCenterWire = 0.0015f; });
+  EditParams(book, [&](LevelingParameters& p) { p.BSFSTolerance = p.BSFSTol = 12; });
   TypeOneSetup();
   window.parametersDialog = [&] {
     dlg.FormShow();
@@ -122,8 +122,8 @@ TEST_F(ParamsCommands, ModifyShowsAndKeepsTolerancesFinerThanTheDecimals) {
   };
   dir.Write("R1.vot", "saved before");  // Modify asks no overwrite question
   ModParamsClick(book, dlg);
-  EXPECT_EQ(book.MaxCenterWire, 0.0015f);
-  EXPECT_EQ(book.MaxSightDist, 30.48f);
+  EXPECT_EQ(book.Params().MaxCenterWire, 0.0015f);
+  EXPECT_EQ(book.Params().MaxSightDist, 30.48f);
   EXPECT_EQ(fileName, (dir.Path() / "R1.vot").string());
 }
 
@@ -146,7 +146,7 @@ TEST_F(ParamsCommands, NewRunAsksToSaveThenOpensTheDialogForANewRun) {
       dlg.FormShow();
       dlg.FormActivate();
       EXPECT_TRUE(dlg.NewRunMode);
-      EXPECT_EQ(book.StartElevText, "0");
+      EXPECT_EQ(book.Params().StartElevText, "0");
       EXPECT_FALSE(book.Dirty);
       EXPECT_EQ(dlg.edFileName, "");
       dlg.edFileName = "NEW";
@@ -163,9 +163,9 @@ TEST_F(ParamsCommands, NewRunAsksToSaveThenOpensTheDialogForANewRun) {
     EXPECT_EQ(asked, c.dirty);
     EXPECT_EQ(dialogShown, c.dialogShown);
     EXPECT_EQ(book.Dirty, c.dirtyAfter);
-    EXPECT_EQ(book.StartElevText, c.startAfter);
+    EXPECT_EQ(book.Params().StartElevText, c.startAfter);
     EXPECT_FALSE(dlg.NewRunMode);
-    EXPECT_EQ(book.RunName, c.expected ? "NEW" : "R1");
+    EXPECT_EQ(book.Params().RunName, c.expected ? "NEW" : "R1");
   }
 }
 

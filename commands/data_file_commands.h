@@ -6,9 +6,18 @@
 
 #include "core/field_book.h"
 #include "io/data_file.h"
-#include "io/data_file_names.h"
+#include "commands/data_file_names.h"
 
 namespace kemvot {
+
+// Writes the book to `path`. The old file is replaced only once the new one
+// is complete; on failure it stays as it was, the book's `Dirty` too, and the
+// error box says so. True when written.
+bool SaveDataFile(FieldBook& book, const std::string& path);
+
+// Clears the book and loads `path`, then readies the window for entry. A
+// three-wire window caption names `captionName` (the path when empty).
+LoadResult OpenDataFile(FieldBook& book, const std::string& path, const std::string& captionName = {});
 
 // Save ("Save Level Run" on the toolbar, "&Save Run" in the menu): writes
 // the run's own file. True when written.

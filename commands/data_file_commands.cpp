@@ -1,6 +1,8 @@
-#include "io/data_file_commands.h"
+#include "commands/data_file_commands.h"
 
 #include <filesystem>
+
+#include "io/replace_file.h"
 
 namespace kemvot {
 
@@ -14,6 +16,47 @@ std::string RunNameOf(const std::string& path) {
 }
 }  // namespace
 
+bool SaveDataFile(FieldBook& book, const std::string& path) {
+  if (!ReplaceFileContents(path, DataFileText(book))) {
+    book.Window().ShowError("Error writing data file");
+    return false;
+  }
+  book.Dirty = false;
+  book.Window().SetStatus("Status: Level Run written to disk");
+  return true;
+}
+
+LoadResult OpenDataFile(FieldBook& book, const std::string& path, const std::string& captionName) {
+  BookWindow& window = book.Window();
+  book.DeallocateLabels();
+  std::string bytes;
+  LoadResult result = LoadResult::kUnreadable;
+  if (ReadFileContents(path, bytes))
+    result = LoadDataFile(book, bytes);
+  else
+    window.ShowError("Error reading data file");
+  // A cleared book holds nothing to save: a later save question must not
+  // offer to write the empty book over a file.
+  book.Dirty = false;
+  if (result == LoadResult::kUnreadable || result == LoadResult::kInvalidFormat) return result;
+
+  const bool threeWire = book.Params().LevelMethod == 1;
+  window.SetStatus("Status: Level Run loaded from disk");
+  window.SetWindowCaption(
+      WindowCaption(threeWire ? (captionName.empty() ? path : captionName) : book.Params().RunName));
+  const int wireState = book.CurRun().WireState;
+  const bool setUpComplete = wireState == (threeWire ? 4 : 2);
+  window.EnableCommand(Command::sbAdjust, setUpComplete);
+  window.EnableCommand(Command::AdjustMenuItem, setUpComplete);
+  if (threeWire && wireState >= 1 && wireState <= 6)
+    window.SetPrompt(ThreeWirePrompt(wireState));
+  else if (!threeWire)
+    window.SetPrompt(wireState == 1 ? "Fore Sight Wire:" : "Back Sight Wire:");
+  window.EnableCommand(Command::editWire, true);
+  window.FocusEntry();
+  return result;
+}
+
 bool sbSaveClick(FieldBook& book, DataFileNames& names) { return SaveDataFile(book, names.FileName); }
 
 bool SaveRun1Click(FieldBook& book, DataFileNames& names) { return sbSaveClick(book, names); }
@@ -21,7 +64,7 @@ bool SaveRun1Click(FieldBook& book, DataFileNames& names) { return sbSaveClick(b
 void SaveRunAs1Click(FieldBook& book, DataFileNames& names) {
   BookWindow& window = book.Window();
   const std::optional<std::string> chosen =
-      window.ChooseFileToSave(names.SaveAsName.empty() ? book.RunName : names.SaveAsName);
+      window.ChooseFileToSave(names.SaveAsName.empty() ? book.Params().RunName : names.SaveAsName);
   if (!chosen) return;
   names.SaveAsName = *chosen;
   std::error_code ec;
@@ -35,7 +78,7 @@ std::optional<LoadResult> OpenRunClick(FieldBook& book, DataFileNames& names) {
   if (!SaveBeforeDiscard(book, names)) return std::nullopt;
   const std::optional<std::string> chosen = window.ChooseFileToOpen();
   if (!chosen) return std::nullopt;
-  book.RunName = RunNameOf(*chosen);
+  book.SetRunName(RunNameOf(*chosen));
   names.FileName = *chosen;
   names.OpenName = *chosen;
 
@@ -59,7 +102,7 @@ bool SaveBeforeDiscard(FieldBook& book, DataFileNames& names) {
   BookWindow& window = book.Window();
   if (!window.ConfirmYesNo("Some data has changed, save (Y/N)? ")) return true;
   if (names.SaveAsName.empty()) {
-    const std::optional<std::string> chosen = window.ChooseFileToSave(book.RunName);
+    const std::optional<std::string> chosen = window.ChooseFileToSave(book.Params().RunName);
     if (!chosen) return true;
     names.SaveAsName = *chosen;
   }

@@ -1,11 +1,11 @@
-#include "io/params_dialog.h"
+#include "commands/params_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "io/ini_file.h"
-#include "tests/io/params_fixture.h"
+#include "tests/commands/params_fixture.h"
 
 namespace kemvot::testing {
 namespace {
@@ -35,26 +35,26 @@ TEST_F(ParamsDialogTest, FirstStartWithoutSettingsShowsTheDefaultsAndWantsAnElev
   EXPECT_EQ(window.errors[0], "You did not enter a valid elevation");
   EXPECT_EQ(dlg.Focus, PC::edStartElev);
   EXPECT_EQ(dlg.Result, ModalResult::None);
-  EXPECT_EQ(book.RunName, "");
+  EXPECT_EQ(book.Params().RunName, "");
   EXPECT_FALSE(book.Dirty);
 
   dlg.edStartElev = "100.5";
   ASSERT_TRUE(dlg.btnOKClick());
   EXPECT_EQ(dlg.Result, ModalResult::Ok);
   EXPECT_FALSE(dlg.Activated);
-  EXPECT_EQ(book.RunName, "RUN1");
+  EXPECT_EQ(book.Params().RunName, "RUN1");
   EXPECT_EQ(fileName, (dir.Path() / "RUN1.vot").string());
-  EXPECT_EQ(book.StartElevText, "100.5");
-  EXPECT_EQ(book.MeasureType, 0);
-  EXPECT_EQ(book.VerticalDatum, 0);
-  EXPECT_EQ(book.LevelOrder, 2);
-  EXPECT_EQ(book.LevelMethod, 1);
-  EXPECT_EQ(book.NumberFormat, "####0.000");
-  EXPECT_EQ(book.MaxSightDist, 300.0f);
-  EXPECT_EQ(book.MaxCenterWire, 0.02f);
-  EXPECT_EQ(book.BSFSTolerance, 200);
-  EXPECT_EQ(book.BSFSTol, 200);
-  EXPECT_EQ(book.AvgBSFSDist, 200.0f);
+  EXPECT_EQ(book.Params().StartElevText, "100.5");
+  EXPECT_EQ(book.Params().MeasureType, 0);
+  EXPECT_EQ(book.Params().VerticalDatum, 0);
+  EXPECT_EQ(book.Params().LevelOrder, 2);
+  EXPECT_EQ(book.Params().LevelMethod, 1);
+  EXPECT_EQ(book.Params().NumberFormat, "####0.000");
+  EXPECT_EQ(book.Params().MaxSightDist, 300.0f);
+  EXPECT_EQ(book.Params().MaxCenterWire, 0.02f);
+  EXPECT_EQ(book.Params().BSFSTolerance, 200);
+  EXPECT_EQ(book.Params().BSFSTol, 200);
+  EXPECT_EQ(book.Params().AvgBSFSDist, 200.0f);
   EXPECT_TRUE(book.Dirty);
   for (Command c : {Command::lblThread, Command::editWire, Command::btnOk}) EXPECT_TRUE(window.IsEnabled(c));
 }
@@ -90,8 +90,8 @@ TEST_F(ParamsDialogTest, OkRefusesEachBadFieldAndTakesNothingOver) {
     EXPECT_EQ(window.errors, std::vector<std::string>{c.message}) << c.text;
     EXPECT_EQ(dlg.Focus, c.focus) << c.text;
     EXPECT_EQ(dlg.Result, ModalResult::None);
-    EXPECT_EQ(book.RunName, "");
-    EXPECT_EQ(book.MeasureType, 0);
+    EXPECT_EQ(book.Params().RunName, "");
+    EXPECT_EQ(book.Params().MeasureType, 0);
     EXPECT_FALSE(book.Dirty);
     dlg.FormClose();
   }
@@ -111,10 +111,10 @@ TEST_F(ParamsDialogTest, OkTakesOverDecimalsAndTruncatedTolerance) {
     dlg.edDecimals = c.decimals;
     dlg.edBSFSTol = c.bsfs;
     ASSERT_TRUE(dlg.btnOKClick()) << c.decimals;
-    EXPECT_EQ(book.NumberFormat, c.format) << c.decimals;
-    EXPECT_EQ(book.BSFSTolerance, c.tolerance) << c.bsfs;
-    EXPECT_EQ(book.BSFSTol, c.tolerance) << c.bsfs;
-    EXPECT_EQ(book.StartElevText, "-3");
+    EXPECT_EQ(book.Params().NumberFormat, c.format) << c.decimals;
+    EXPECT_EQ(book.Params().BSFSTolerance, c.tolerance) << c.bsfs;
+    EXPECT_EQ(book.Params().BSFSTol, c.tolerance) << c.bsfs;
+    EXPECT_EQ(book.Params().StartElevText, "-3");
   }
 }
 
@@ -127,7 +127,7 @@ TEST_F(ParamsDialogTest, LeavingTheDecimalsFieldChecksItWithoutTouchingTheBook) 
   dlg.edDecimals = "1";
   EXPECT_TRUE(dlg.edDecimalsExit());
   EXPECT_EQ(dlg.NumberFormat(), "####0.0");
-  EXPECT_EQ(book.NumberFormat, "####0.000");  // until OK
+  EXPECT_EQ(book.Params().NumberFormat, "####0.000");  // until OK
 }
 
 TEST_F(ParamsDialogTest, OrderDefaultsFollowTheShownUnitAndCustomKeepsTheFields) {
@@ -148,8 +148,8 @@ TEST_F(ParamsDialogTest, OrderDefaultsFollowTheShownUnitAndCustomKeepsTheFields)
     EXPECT_EQ(dlg.edMaxCenter, c.center) << c.measure << "/" << c.order;
     EXPECT_EQ(dlg.edBSFSTol, c.bsfs) << c.measure << "/" << c.order;
     ASSERT_TRUE(dlg.btnOKClick());
-    EXPECT_EQ(book.MaxCenterWire, std::stof(c.center));
-    EXPECT_EQ(book.LevelOrder, 3);
+    EXPECT_EQ(book.Params().MaxCenterWire, std::stof(c.center));
+    EXPECT_EQ(book.Params().LevelOrder, 3);
   }
 }
 
@@ -221,11 +221,11 @@ TEST_F(ParamsDialogTest, AnExistingDataFileIsOverwrittenOnlyWhenTheUserAgrees) {
   window.answers = {Answer::No};
   EXPECT_FALSE(dlg.btnOKClick());
   EXPECT_EQ(dlg.Result, ModalResult::None);
-  EXPECT_EQ(book.RunName, "");
+  EXPECT_EQ(book.Params().RunName, "");
   EXPECT_EQ(fileName, "");
   window.answers = {Answer::Yes};
   EXPECT_TRUE(dlg.btnOKClick());
-  EXPECT_EQ(book.RunName, "RUN1");
+  EXPECT_EQ(book.Params().RunName, "RUN1");
   EXPECT_EQ(dir.Read("RUN1.vot"), "old");  // saving is not the dialog's business
 }
 
@@ -237,8 +237,8 @@ TEST_F(ParamsDialogTest, CancelReloadsTheSettingsAndChangesNoParameter) {
   EXPECT_EQ(dlg.Result, ModalResult::Cancel);
   EXPECT_EQ(dlg.edMaxDist, "300");
   EXPECT_EQ(dlg.rgOrder(), 2);
-  EXPECT_EQ(book.RunName, "");
-  EXPECT_EQ(book.LevelOrder, 2);
+  EXPECT_EQ(book.Params().RunName, "");
+  EXPECT_EQ(book.Params().LevelOrder, 2);
   EXPECT_FALSE(book.Dirty);
 }
 
