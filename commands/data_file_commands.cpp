@@ -45,13 +45,10 @@ LoadResult OpenDataFile(FieldBook& book, const std::string& path, const std::str
   window.SetWindowCaption(
       WindowCaption(threeWire ? (captionName.empty() ? path : captionName) : book.Params().RunName));
   const int wireState = book.CurRun().WireState;
-  const bool setUpComplete = wireState == (threeWire ? 4 : 2);
+  const bool setUpComplete = wireState == book.Method().benchMarkWireState;
   window.EnableCommand(Command::sbAdjust, setUpComplete);
   window.EnableCommand(Command::AdjustMenuItem, setUpComplete);
-  if (threeWire && wireState >= 1 && wireState <= 6)
-    window.SetPrompt(ThreeWirePrompt(wireState));
-  else if (!threeWire)
-    window.SetPrompt(wireState == 1 ? "Fore Sight Wire:" : "Back Sight Wire:");
+  if (!threeWire || (wireState >= 1 && wireState <= 6)) window.SetPrompt(book.Prompt(wireState, PromptStyle::kLoaded));
   window.EnableCommand(Command::editWire, true);
   window.FocusEntry();
   return result;

@@ -6,16 +6,16 @@ namespace kemvot {
 
 namespace {
 
-// Replaying is the book's "show current values" mode only while the dialog is up.
-class ReplayingWhileOpen {
+// The dialog shows the run's own values only while Modify has it up.
+class CurrentValuesWhileOpen {
  public:
-  explicit ReplayingWhileOpen(FieldBook& book) : book_(book) { book_.Replaying = true; }
-  ~ReplayingWhileOpen() { book_.Replaying = false; }
-  ReplayingWhileOpen(const ReplayingWhileOpen&) = delete;
-  ReplayingWhileOpen& operator=(const ReplayingWhileOpen&) = delete;
+  explicit CurrentValuesWhileOpen(ParamsDialog& dialog) : dialog_(dialog) { dialog_.ShowCurrentValues = true; }
+  ~CurrentValuesWhileOpen() { dialog_.ShowCurrentValues = false; }
+  CurrentValuesWhileOpen(const CurrentValuesWhileOpen&) = delete;
+  CurrentValuesWhileOpen& operator=(const CurrentValuesWhileOpen&) = delete;
 
  private:
-  FieldBook& book_;
+  ParamsDialog& dialog_;
 };
 
 }  // namespace
@@ -23,7 +23,7 @@ class ReplayingWhileOpen {
 void ModParamsClick(FieldBook& book, ParamsDialog& dialog) {
   dialog.NewRunMode = false;
   {
-    ReplayingWhileOpen replaying(book);
+    CurrentValuesWhileOpen currentValues(dialog);
     const std::string typedStart = book.Params().StartElevText;
     TCustLabel* startCell = book.CurRun().StartElevCell;
     if (startCell) book.SetStartElevText(startCell->text);

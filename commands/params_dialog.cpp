@@ -101,7 +101,7 @@ void ParamsDialog::FormShow() {
 
 void ParamsDialog::FormActivate() {
   if (Activated) return;
-  if (!book_.Replaying) {
+  if (!ShowCurrentValues) {
     LoadIni();
   } else {
     edFileName = book_.Params().RunName;

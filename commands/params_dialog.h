@@ -62,6 +62,8 @@ class ParamsDialog : public UnitFieldTexts {
   ParamsControl Focus = ParamsControl::edFileName;
 
   bool NewRunMode = false;
+  // Filled from the run's parameters instead of LEVEL.INI's defaults (Modify).
+  bool ShowCurrentValues = false;
   bool MetricShown = false;  // the unit fields are in meters
   bool Activated = false;    // filled once per showing
   ModalResult Result = ModalResult::None;

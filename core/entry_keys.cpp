@@ -27,9 +27,8 @@ bool FieldBook::editWireKeyPress(int key, const std::string& entryText) {
   } guard{inKeyPress_};
 
   if (entryText.empty() || entryText == "0") return true;
-  if (!ValidateThread(entryText, true)) return true;
-  std::string reading = Format(ValueOf(entryText));
-  bool placed = params_.LevelMethod == 1 ? ProcessThreadValue(reading) : ProcessThreadValue1Wire(reading);
+  if (!ValidateThread(entryText, OrderCheck::kAfterLastWire)) return true;
+  const bool placed = PlaceReading(Format(ValueOf(entryText)));
   if (placed) {
     window_.EnableCommand(Command::Beginanotherlevelrun1, false);
     Dirty = true;
@@ -45,7 +44,8 @@ void FieldBook::btnOKClick(const std::string& entryText) {
   window_.SelectEntryText();
 }
 
-bool FieldBook::ValidateThread(const std::string& text, bool fromEntry) {
+bool FieldBook::ValidateThread(const std::string& text, OrderCheck check) {
+  const bool fromEntry = check != OrderCheck::kBetweenNeighbours;
   long double v = 0;
   if (!TryValueOf(text, v)) {
     window_.SetEntryText(Format(0));
@@ -58,7 +58,7 @@ bool FieldBook::ValidateThread(const std::string& text, bool fromEntry) {
     if (fromEntry) {
       int ws = CurRun().WireState;
       bool laterWire = ws == 2 || ws == 3 || ws == 5 || ws == 6;
-      if (laterWire && !InsertMode && wire > LastWire && LastWire != 0) {
+      if (laterWire && check == OrderCheck::kAfterLastWire && wire > LastWire && LastWire != 0) {
         window_.SetEntryText(Format(0));
         window_.SelectEntryText();
         window_.ShowError(kLessThanPrevious);

@@ -4,7 +4,10 @@ namespace kemvot {
 
 FieldBook::FieldBook(BookWindow& window) : window_(window) {}
 
-void FieldBook::SetParams(const LevelingParameters& params) { params_ = params; }
+void FieldBook::SetParams(const LevelingParameters& params) {
+  params_ = params;
+  method_ = &MethodFor(params_.LevelMethod);
+}
 
 int FieldBook::Decimals() const { return DecimalsOf(params_.NumberFormat); }
 

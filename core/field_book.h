@@ -11,6 +11,7 @@
 
 #include "core/book_window.h"
 #include "core/cell.h"
+#include "core/leveling_method.h"
 #include "core/leveling_values.h"
 #include "core/number_text.h"
 #include "core/run_store.h"
@@ -19,8 +20,12 @@ namespace kemvot {
 
 inline constexpr int kEnterKey = '\r';
 
-// The prompt naming the three-wire reading expected next (wire state 1..6).
-const char* ThreeWirePrompt(int wireState);
+// What a wire is checked against before it is placed.
+enum class OrderCheck {
+  kAfterLastWire,      // typed: no larger than the wire before it in the sight
+  kNone,               // inserted into the middle of a run
+  kBetweenNeighbours,  // edited in place: between the wires before and after it
+};
 
 class FieldBook {
  public:
@@ -38,16 +43,17 @@ class FieldBook {
   const AdjustmentValues& Adjustment() const { return adjustment_; }
   void SetAdjustment(const AdjustmentValues& values) { adjustment_ = values; }
   void SetEndElevText(std::string text) { adjustment_.EndElevText = std::move(text); }
-  int WireCount() const { return params_.WireCount(); }
-  int RowsPerPage() const { return params_.RowsPerPage(); }
+  const LevelingMethod& Method() const { return *method_; }
+  int WireCount() const { return method_->wiresPerSight; }
+  int RowsPerPage() const { return method_->rowsPerPage; }
+  std::string Prompt(int wireState, PromptStyle style) const { return method_->prompt(wireState, style); }
 
   // --- window-wide state of the computation ---
   float StadiaFactor = 100.0f;
-  std::string NoteText;
-  std::string ClosureText;
+  // Set while a data file is replayed: entry shows no prompts and leaves the
+  // toolbar's adjust button alone.
   bool Replaying = false;
   bool Dirty = false;
-  bool InsertMode = false;
   float LastWire = 0;
   TCustLabel* EditPrevCell = nullptr;
   TCustLabel* EditNextCell = nullptr;
@@ -75,12 +81,18 @@ class FieldBook {
   // The entry field's key handler; returns true when the key was consumed.
   bool editWireKeyPress(int key, const std::string& entryText);
   void btnOKClick(const std::string& entryText);
-  bool ValidateThread(const std::string& text, bool fromEntry);
-  // Place and reduce one formatted reading; false when it was refused or failed
-  // (the run is then as it was before the reading).
-  bool ProcessThreadValue(const std::string& text);
-  bool ProcessThreadValue1Wire(const std::string& text);
+  bool ValidateThread(const std::string& text, OrderCheck check);
+  // Place and reduce one formatted reading in the run's method; false when it
+  // was refused or failed (the run is then as it was before the reading).
+  // A station row the reading opens takes `texts` when given.
+  bool PlaceReading(const std::string& text, const RowTexts* texts = nullptr) {
+    return (this->*method_->place)(text, texts);
+  }
+  bool ProcessThreadValue(const std::string& text, const RowTexts* texts = nullptr);
+  bool ProcessThreadValue1Wire(const std::string& text, const RowTexts* texts = nullptr);
   void Recalculate();
+  void RecalculateThreeWire(int& p, int& r);
+  void RecalculateSingleWire(int& p, int& r);
 
   // --- column headings: made once, they stay whatever page is shown ---
   std::vector<TCustLabel*> Headers;
@@ -112,10 +124,8 @@ class FieldBook {
   void GenEditOnClick(int sequence);
   // Where a reading sits, from its place in the entry sequence: the station
   // (0 the bench mark) and the wire position as the cursor counts it.
-  int StationOfReading(int sequence) const { return params_.LevelMethod == 1 ? (sequence + 2) / 6 : sequence / 2; }
-  int WireOfReading(int sequence) const {
-    return params_.LevelMethod == 1 ? (sequence + 2) % 6 + 1 : sequence % 2 + 1;
-  }
+  int StationOfReading(int sequence) const { return (sequence + WireCount() - 1) / (2 * WireCount()); }
+  int WireOfReading(int sequence) const { return (sequence + WireCount() - 1) % (2 * WireCount()) + 1; }
   void InsertMode1Click();
   // The insertion dialog's Enter: appends the reading and moves it after the
   // selected one; true when it was inserted.
@@ -153,7 +163,7 @@ class FieldBook {
 
   // The frame of placing one reading: the page limit, the entry row made
   // ready, and on failure the message and the roll-back of what was placed.
-  bool PlaceReading(const std::function<void(const char*& step)>& place, const std::string& failure);
+  bool PlaceInFrame(const std::function<void(const char*& step)>& place, const std::string& failure);
   // A reading that would open a page past the run's last is refused.
   bool RefusePageOverflow();
   void BreakPage();
@@ -171,23 +181,22 @@ class FieldBook {
   std::optional<std::string> BalanceMark(RowRef prev, RowRef row) const;
   float SetupLength(RowRef prev, RowRef row) const;
 
-  void PlaceOneWireForesight(const std::string& text, const char*& step);
-  void PlaceOneWireBacksight(const std::string& text, const char*& step);
-  void ReduceForesight(int p, int r, const char*& step);
+  void PlaceOneWireForesight(const std::string& text, const RowTexts* texts, const char*& step);
+  void PlaceOneWireBacksight(const std::string& text, const RowTexts* texts, const char*& step);
+  void ReduceForesight(int p, int r, const RowTexts* texts, const char*& step);
   void ReduceBacksight(int p, int r, const char*& step);
   // The starting elevation, station name, note and closure of the bench-mark
   // row, on the line `top` with the closure on `closureTop`.
-  void CreateBenchMarkCells(int p, int r, int top, int closureTop, int elevLeft, int stationLeft,
-                            int notesLeft, int closureLeft);
-  void CreateNoteCells(int p, int r, TCustLabel* anchor, int notesTop, int notesLeft, int closureTop,
-                       int closureLeft);
+  void CreateBenchMarkCells(int p, int r, const RowTexts* texts, int top, int closureTop, int elevLeft,
+                            int stationLeft, int notesLeft, int closureLeft);
+  void CreateNoteCells(int p, int r, TCustLabel* anchor, const RowTexts* texts, int notesTop, int notesLeft,
+                       int closureTop, int closureLeft);
 
-  void RecalculateThreeWire(int& p, int& r);
-  void RecalculateSingleWire(int& p, int& r);
   int LastRowToRecalculate(int page) const;
 
   BookWindow& window_;
   LevelingParameters params_;
+  const LevelingMethod* method_ = &MethodFor(params_.LevelMethod);
   AdjustmentValues adjustment_;
   RunStore store_;
   std::vector<std::unique_ptr<TCustLabel>> windowCells_;

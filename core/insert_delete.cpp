@@ -17,22 +17,21 @@ void FieldBook::InsertMode1Click() {
     window_.ShowError("Hint: highlight a wire reading - data is inserted AFTER the selected wire.");
     return;
   }
-  InsertMode = true;
   if (SelectedReading < CurRun().WireCellCount()) {
     window_.RunInsertDialog();
     Recalculate();
   }
-  InsertMode = false;
 }
 
 bool FieldBook::InsertReading(const std::string& text) {
   if (text.empty() || text == "0") return false;
-  if (!ValidateThread(text, true)) return false;
+  // Readings go in out of their order: the descending-wire check is off.
+  if (!ValidateThread(text, OrderCheck::kNone)) return false;
   TLevelRun& run = CurRun();
   const int after = SelectedReading;
   const int shownPage = run.ShownPage;
   const std::string reading = Format(ValueOf(text));
-  const bool placed = params_.LevelMethod == 1 ? ProcessThreadValue(reading) : ProcessThreadValue1Wire(reading);
+  const bool placed = PlaceReading(reading);
   if (!placed) return false;  // refused (a full run) or failed: nothing to move
   Dirty = true;
   HidePage(run.ShownPage);
@@ -70,10 +69,7 @@ void FieldBook::DeleteRow(int sequence) {
   for (int i = sequence; i < last; ++i) run.Reading(i)->text = run.Reading(i + 1)->text;
   if (sequence == last) GenEditOnClick(last - 1);
   RollBackLastReading();
-  if (params_.LevelMethod == 1)
-    window_.SetPrompt(ThreeWirePrompt(run.WireState));
-  else
-    window_.SetPrompt(run.WireState == 1 ? "Fore Sight Wire" : "Back Sight Wire");
+  window_.SetPrompt(Prompt(run.WireState, PromptStyle::kDeleted));
 }
 
 void FieldBook::RollBackPage() {

@@ -50,7 +50,7 @@ bool FieldBook::RefusePageOverflow() {
   return true;
 }
 
-bool FieldBook::PlaceReading(const std::function<void(const char*& step)>& place,
+bool FieldBook::PlaceInFrame(const std::function<void(const char*& step)>& place,
                              const std::string& failure) {
   TLevelRun& run = CurRun();
   if (RefusePageOverflow()) return false;

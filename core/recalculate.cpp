@@ -15,10 +15,7 @@ void FieldBook::Recalculate() {
   if (!CurRun().StartElevCell) return;
   int p = 0, r = 0;
   try {
-    if (params_.LevelMethod == 1)
-      RecalculateThreeWire(p, r);
-    else
-      RecalculateSingleWire(p, r);
+    (this->*method_->recalculate)(p, r);
   } catch (const std::exception& e) {
     window_.ShowError(std::string("Recalcuate - ") + e.what() + " ThreadCnt " +
                       std::to_string(CurRun().WireState) + " Page " + std::to_string(p) + " TP " +

@@ -4,7 +4,7 @@
 
 namespace kemvot {
 
-void FieldBook::PlaceOneWireForesight(const std::string& text, const char*& step) {
+void FieldBook::PlaceOneWireForesight(const std::string& text, const RowTexts* texts, const char*& step) {
   TLevelRun& run = CurRun();
   const int p = run.ShownPage, r = run.EntryRow, line = run.EntryLine;
   const int top = LineTop(line), second = LineTop(line + 1);
@@ -12,7 +12,7 @@ void FieldBook::PlaceOneWireForesight(const std::string& text, const char*& step
   TCustLabel* fs = CreateCell(top, 203, text, kReading, nullptr);
   run.SetCell(p, r, slFS1, fs);
   run.SetCell(p, r, slStation, CreateCell(top, 8, TurningPointName(p, r), kStation, fs));
-  CreateNoteCells(p, r, fs, top, 403, second, 403);
+  CreateNoteCells(p, r, fs, texts, top, 403, second, 403);
 
   step = "Setting elevation";
   if (p > 1 || r > 1) {
@@ -32,7 +32,7 @@ void FieldBook::PlaceOneWireForesight(const std::string& text, const char*& step
   step = "Total distance";
 }
 
-void FieldBook::PlaceOneWireBacksight(const std::string& text, const char*& step) {
+void FieldBook::PlaceOneWireBacksight(const std::string& text, const RowTexts* texts, const char*& step) {
   TLevelRun& run = CurRun();
   const int p = run.ShownPage, r = run.EntryRow;
   const int top = LineTop(run.EntryLine), second = LineTop(run.EntryLine + 1);
@@ -40,7 +40,7 @@ void FieldBook::PlaceOneWireBacksight(const std::string& text, const char*& step
 
   TCustLabel* bs = CreateCell(top, 73, text, kReading, nullptr);
   run.SetCell(p, r, slBS1, bs);
-  if (benchMark) CreateBenchMarkCells(p, r, top, second, 268, 8, 403, 403);
+  if (benchMark) CreateBenchMarkCells(p, r, texts, top, second, 268, 8, 403, 403);
 
   step = "Height of Instrument";
   long double elev = benchMark ? ValueOf(TextOf(run.StartElevCell)) : ValueAt(p, r, slElev);
@@ -52,15 +52,15 @@ void FieldBook::PlaceOneWireBacksight(const std::string& text, const char*& step
   step = "BS/FS Tolerance";
 }
 
-bool FieldBook::ProcessThreadValue1Wire(const std::string& text) {
+bool FieldBook::ProcessThreadValue1Wire(const std::string& text, const RowTexts* texts) {
   TLevelRun& run = CurRun();
   const bool foresight = run.WireState == 1;
-  const bool placed = PlaceReading(
+  const bool placed = PlaceInFrame(
       [&](const char*& step) {
         if (foresight)
-          PlaceOneWireForesight(text, step);
+          PlaceOneWireForesight(text, texts, step);
         else
-          PlaceOneWireBacksight(text, step);
+          PlaceOneWireBacksight(text, texts, step);
       },
       "ProcessThreadValue1wire failed " + text + "  ");
   if (!placed) return false;
@@ -73,7 +73,7 @@ bool FieldBook::ProcessThreadValue1Wire(const std::string& text) {
     ++run.StationCount;
   }
   if (!Replaying) {
-    window_.SetPrompt(run.WireState == 1 ? "Fore Sight Wire: " : "Back Sight Wire: ");
+    window_.SetPrompt(Prompt(run.WireState, PromptStyle::kEntry));
     window_.SetEntryText("0");
     window_.SelectEntryText();
   }

@@ -14,32 +14,25 @@ int ThirdLine(int r) { return 4 * r - 1; }
 int SpareLine(int r) { return 4 * r; }
 }  // namespace
 
-const char* ThreeWirePrompt(int wireState) {
-  static const char* const kPrompts[] = {"Fore Sight Wire #1", "Fore Sight Wire #2", "Fore Sight Wire #3",
-                                         "Back Sight Wire #1", "Back Sight Wire #2", "Back Sight Wire #3"};
-  return wireState >= 1 && wireState <= 6 ? kPrompts[wireState - 1] : "";
-}
-
-void FieldBook::CreateNoteCells(int p, int r, TCustLabel* anchor, int notesTop, int notesLeft, int closureTop,
-                                int closureLeft) {
+void FieldBook::CreateNoteCells(int p, int r, TCustLabel* anchor, const RowTexts* texts, int notesTop,
+                                int notesLeft, int closureTop, int closureLeft) {
   TLevelRun& run = CurRun();
-  run.SetCell(p, r, slNotes,
-              CreateCell(notesTop, notesLeft, Replaying ? NoteText : "-notes-", kNote, anchor));
+  run.SetCell(p, r, slNotes, CreateCell(notesTop, notesLeft, texts ? texts->note : "-notes-", kNote, anchor));
   run.SetCell(p, r, slClosure,
-              CreateCell(closureTop, closureLeft, Replaying ? ClosureText : "", kClosure, anchor));
+              CreateCell(closureTop, closureLeft, texts ? texts->closure : "", kClosure, anchor));
 }
 
-void FieldBook::CreateBenchMarkCells(int p, int r, int top, int closureTop, int elevLeft, int stationLeft,
-                                     int notesLeft, int closureLeft) {
+void FieldBook::CreateBenchMarkCells(int p, int r, const RowTexts* texts, int top, int closureTop,
+                                     int elevLeft, int stationLeft, int notesLeft, int closureLeft) {
   TLevelRun& run = CurRun();
   TCustLabel* anchor = run.CellAt(p, r, slBS1);
   CreateCell(top, elevLeft, Format(ValueOf(params_.StartElevText)), kElevation, nullptr);
   run.SetCell(p, r, slStation,
               CreateCell(top, stationLeft, "BM" + std::to_string(run.TPBase), kStation, anchor));
-  CreateNoteCells(p, r, anchor, top, notesLeft, closureTop, closureLeft);
+  CreateNoteCells(p, r, anchor, texts, top, notesLeft, closureTop, closureLeft);
 }
 
-void FieldBook::ReduceForesight(int p, int r, const char*& step) {
+void FieldBook::ReduceForesight(int p, int r, const RowTexts* texts, const char*& step) {
   TLevelRun& run = CurRun();
   TCustLabel* fs3 = run.CellAt(p, r, slFS3);
   const int middle = LineTop(MiddleLine(r));
@@ -50,7 +43,7 @@ void FieldBook::ReduceForesight(int p, int r, const char*& step) {
   run.SetCell(p, r, slStation, CreateCell(middle, 468, TurningPointName(p, r), kStation, fs3));
 
   step = "Creating closure label";
-  CreateNoteCells(p, r, fs3, middle, 533, LineTop(ThirdLine(r)), 468);
+  CreateNoteCells(p, r, fs3, texts, middle, 533, LineTop(ThirdLine(r)), 468);
 
   step = "Setting elevation";
   const RowRef prev = PreviousRow(p, r);
@@ -111,22 +104,22 @@ void FieldBook::ReduceBacksight(int p, int r, const char*& step) {
   if (auto mark = BalanceMark(PreviousRow(p, r), {p, r})) SetTextAt(p, r, slBalanceMark, *mark);
 }
 
-bool FieldBook::ProcessThreadValue(const std::string& text) {
+bool FieldBook::ProcessThreadValue(const std::string& text, const RowTexts* texts) {
   TLevelRun& run = CurRun();
-  const bool placed = PlaceReading(
+  const bool placed = PlaceInFrame(
       [&](const char*& step) {
         const int p = run.ShownPage;
         const int r = run.EntryRow;
         const int top = LineTop(run.EntryLine);
         if (run.WireState <= 3) {
           run.SetCell(p, r, slFS1 + run.WireState - 1, CreateCell(top, 203, text, kReading, nullptr));
-          if (run.WireState == 3) ReduceForesight(p, r, step);
+          if (run.WireState == 3) ReduceForesight(p, r, texts, step);
           return;
         }
         run.SetCell(p, r, slBS1 + run.WireState - 4, CreateCell(top, 8, text, kReading, nullptr));
         if (run.WireState == 4 && p == 1 && r == 1) {
           const int middle = LineTop(MiddleLine(r));
-          CreateBenchMarkCells(p, r, middle, LineTop(ThirdLine(r)), 334, 468, 533, 468);
+          CreateBenchMarkCells(p, r, texts, middle, LineTop(ThirdLine(r)), 334, 468, 533, 468);
         }
         if (run.WireState == 6) ReduceBacksight(p, r, step);
       },
@@ -144,7 +137,7 @@ bool FieldBook::ProcessThreadValue(const std::string& text) {
     ++run.EntryLine;  // past the spare line
   }
   if (!Replaying) {
-    window_.SetPrompt(ThreeWirePrompt(run.WireState));
+    window_.SetPrompt(Prompt(run.WireState, PromptStyle::kEntry));
     window_.SetEntryText("0");
     window_.SelectEntryText();
     UpdateCaptions();  // a file being replayed sets them once at its end

@@ -170,10 +170,10 @@ class Replay {
       // A set-up being entered when the file was written can only be its last record.
       if (!whole && !lines_.RestIsBlank())
         return LeftOut(at, "line " + std::to_string(at) + " holds an incomplete set-up");
-      const bool closing = whole && IsClosingText(book_.ClosureText);
+      const bool closing = whole && IsClosingText(texts_.closure);
       NextStart next;
       if (closing) {
-        book_.SetEndElevText(EndingElevationOf(book_.ClosureText));
+        book_.SetEndElevText(EndingElevationOf(texts_.closure));
         next = ReadNextStart();
       }
 
@@ -217,13 +217,13 @@ class Replay {
   bool ReadNotesAndClosure() {
     std::string_view text;
     if (!lines_.Next(text)) {
-      book_.NoteText = kFreshNote;
-      book_.ClosureText.clear();
+      texts_.note = kFreshNote;
+      texts_.closure.clear();
       return false;
     }
-    book_.NoteText = text;
+    texts_.note = text;
     const bool more = lines_.Next(text);
-    book_.ClosureText = more ? text : std::string_view();
+    texts_.closure = more ? text : std::string_view();
     return more;
   }
 
@@ -255,7 +255,7 @@ class Replay {
   bool Enter(const Reading& reading) {
     const std::string text =
         IsFormatted(reading.word, decimals_) ? std::string(reading.word) : book_.Format(reading.value);
-    return book_.Params().LevelMethod == 1 ? book_.ProcessThreadValue(text) : book_.ProcessThreadValue1Wire(text);
+    return book_.PlaceReading(text, &texts_);
   }
 
   std::string RefusalReason(int at) const {
@@ -276,6 +276,7 @@ class Replay {
   TextLines& lines_;
   const std::size_t wires_;
   const int decimals_;
+  RowTexts texts_;  // the note and closure of the record being replayed
 };
 
 }  // namespace
@@ -291,11 +292,11 @@ LoadResult LoadDataFile(FieldBook& book, std::string_view text) {
   std::string numberFormat, startElev;
   if (!ReadHeader(book, lines, numberFormat, startElev)) {
     // The method may have been read: the empty run waits for its bench mark in it.
-    book.CurRun().WireState = book.Params().LevelMethod == 1 ? 4 : 2;
+    book.CurRun().WireState = book.Method().benchMarkWireState;
     book.Window().ShowError(kInvalidFormat);
     return LoadResult::kInvalidFormat;
   }
-  book.CurRun().WireState = book.Params().LevelMethod == 1 ? 4 : 2;
+  book.CurRun().WireState = book.Method().benchMarkWireState;
   book.SetNumberFormat(numberFormat);
   book.SetStartElevText(startElev);
   book.ModifyLabelHeaders();

@@ -37,7 +37,6 @@ TEST_F(InsertDelete, InsertedReadingsFollowTheSelectedOneInOrder) {
   InsertInDialog({"9", "8"});
   EXPECT_EQ(Sequence(), (Texts{"1.000", "2.000", "9.000", "8.000", "3.000", "4.000"}));
   EXPECT_EQ(book.SelectedReading, 4);
-  EXPECT_FALSE(book.InsertMode);
   EXPECT_EQ(Text(1, 2, slBS1), "9.000");
   EXPECT_EQ(Text(1, 3, slFS1), "8.000");
   EXPECT_EQ(Text(1, 3, slStation), "TP2");
@@ -217,7 +216,6 @@ TEST_F(InsertDelete, AFullRunTakesNoInsertedReading) {
     Type({"1.100", "1.000", "0.900", "2.100", "2.000", "1.900"});
   const int readings = Run().WireCellCount();
   book.GenEditOnClick(1);
-  book.InsertMode = true;
   EXPECT_FALSE(book.InsertReading("2.050"));
   ASSERT_EQ(window.errors.size(), 1u);
   EXPECT_NE(window.errors[0].find("500 pages"), std::string::npos);

@@ -86,10 +86,9 @@ TEST_F(SingleWireEntry, AReadingOfZeroIsAReading) {
 
 TEST_F(SingleWireEntry, ReplayingKeepsThePromptAndTakesTheReadersTexts) {
   book.Replaying = true;
-  book.NoteText = "BM Z 123";
-  book.ClosureText = "";
+  const RowTexts benchMark{"BM Z 123", ""};
   window.enabled[Command::sbAdjust] = true;
-  Type({"5.000", "3.500", "4.000"});
+  for (const char* wire : {"5.000", "3.500", "4.000"}) book.PlaceReading(wire, &benchMark);
   EXPECT_EQ(window.prompt, "");
   EXPECT_EQ(Text(1, 1, slNotes), "BM Z 123");
   EXPECT_FALSE(window.IsEnabled(Command::AdjustMenuItem));

@@ -164,7 +164,7 @@ TEST_F(ThreeWireEntry, AnEditedReadingMustStayBetweenItsNeighbours) {
         Case{"5.121", "Data entry error - the wire value must be less than the previous value"},
         Case{"4.879", "Data entry error - the wire value must be greater than the next value"}}) {
     window.errors.clear();
-    EXPECT_EQ(book.ValidateThread(c.text, false), c.error == nullptr) << c.text;
+    EXPECT_EQ(book.ValidateThread(c.text, OrderCheck::kBetweenNeighbours), c.error == nullptr) << c.text;
     if (c.error) {
       ASSERT_EQ(window.errors.size(), 1u) << c.text;
       EXPECT_EQ(window.errors[0], c.error);
@@ -339,12 +339,10 @@ TEST_F(ThreeWireEntry, TheTwentyFifthLineStartsANewPage) {
 
 TEST_F(ThreeWireEntry, ReplayingTakesNotesFromTheReaderAndLeavesThePrompt) {
   book.Replaying = true;
-  book.NoteText = "brass disk";
-  book.ClosureText = "";
   window.prompt = "unchanged";
-  Type({"5.120", "5.000", "4.880"});
-  book.NoteText = "nail in curb";
-  Type({"3.620", "3.500", "3.380"});
+  const RowTexts disk{"brass disk", ""}, nail{"nail in curb", ""};
+  for (const char* wire : {"5.120", "5.000", "4.880"}) book.PlaceReading(wire, &disk);
+  for (const char* wire : {"3.620", "3.500", "3.380"}) book.PlaceReading(wire, &nail);
   EXPECT_EQ(Text(1, 1, slNotes), "brass disk");
   EXPECT_EQ(Text(1, 2, slNotes), "nail in curb");
   EXPECT_EQ(window.prompt, "unchanged");

@@ -26,7 +26,7 @@ class ParamsCommands : public ParamsFixture {
     cells.emplace_back(TextOf(Run().StartElevCell), 0);
     return std::tuple(p.RunName, p.FieldBook, p.StartElevText, p.MeasureType, p.VerticalDatum, p.LevelOrder,
                       p.LevelMethod, p.NumberFormat, p.MaxSightDist, p.MaxCenterWire, p.BSFSTolerance,
-                      p.BSFSTol, p.AvgBSFSDist, book.StadiaFactor, book.Dirty, book.Replaying, cells);
+                      p.BSFSTol, p.AvgBSFSDist, book.StadiaFactor, book.Dirty, dlg.ShowCurrentValues, cells);
   }
   void TypeOneSetup() { Type({"10.000", "9.000", "8.000", "6.000", "5.000", "4.000"}); }
 };
@@ -102,7 +102,7 @@ TEST_F(ParamsCommands, OkFromModifyConvertsTheRunAndRecalculatesIt) {
   EXPECT_EQ(book.Params().MaxSightDist, 91.44f);
   EXPECT_EQ(book.Params().BSFSTol, 12);
   EXPECT_TRUE(book.Dirty);
-  EXPECT_FALSE(book.Replaying);
+  EXPECT_FALSE(dlg.ShowCurrentValues);
   EXPECT_EQ(fileName, (dir.Path() / "R1.vot").string());
 }
 

@@ -24,7 +24,7 @@ class ParamsFixture : public BookFixture {
   }
   // The dialog as "Modify level params..." opens it.
   void ShowModify() {
-    book.Replaying = true;
+    dlg.ShowCurrentValues = true;
     dlg.NewRunMode = false;
     dlg.FormShow();
     dlg.FormActivate();
