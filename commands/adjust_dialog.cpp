@@ -62,12 +62,10 @@ bool AdjustDialog::btnAdjustClick() {
   }
   book_.SetAdjustment({edEndElevation, static_cast<float>(distance), rgAdjust});
   if (rgAdjust == 0) {
-    book_.AdjustLevelRun();
-    book_.AdjustFooter();
+    book_.AdjustByType(0);
     window.SetStatus("Status: Adjusted Level Run by distance");
   } else if (rgAdjust == 1) {
-    book_.AdjustLevelRunByBSFS();
-    book_.AdjustFooter();
+    book_.AdjustByType(1);
     window.SetStatus("Status: Adjusted Level Run by BS/FS tolerance");
   } else {
     window.SetStatus("Status: Could not adjust level run");

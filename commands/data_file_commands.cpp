@@ -86,11 +86,7 @@ std::optional<LoadResult> OpenRunClick(FieldBook& book, DataFileNames& names) {
                     Command::Holdturningpoint1, Command::Beginanotherlevelrun1})
     window.EnableCommand(c, true);
 
-  RunStore& store = book.Store();
-  book.HidePage(book.CurRun().ShownPage);
-  store.SelectRun(1);
-  book.CurRun().ShownPage = 1;
-  book.ShowPage(1);
+  book.ShowRunPage(1, 1);
   return result;
 }
 

@@ -35,12 +35,6 @@ std::string HandedOnElevation(const TLevelRun& run, Station s) {
   return t.empty() ? TextAt(run, s, slElev) : t;
 }
 
-void ShowRunPage(FieldBook& book, int runIndex, int page) {
-  book.HidePage(book.CurRun().ShownPage);
-  book.Store().SelectRun(runIndex);
-  book.CurRun().ShownPage = page;
-  book.ShowPage(page);
-}
 }  // namespace
 
 void Holdturningpoint1Click(FieldBook& book, DataFileNames& names, const std::string& scratchPath) {
@@ -84,7 +78,7 @@ bool SplitRun(FieldBook& book, DataFileNames& names, const std::string& scratchP
   TCustLabel* closure = book.CurRun().CellAt(held.page, held.row, slClosure);
   const std::string closureBefore = TextOf(closure);
 
-  SetText(closure, kHoldMarker);
+  SetText(closure, std::string(kHoldMarker));
   const std::string text = DataFileText(book);
   std::remove(scratchPath.c_str());
   std::string readBack;
@@ -100,8 +94,8 @@ bool SplitRun(FieldBook& book, DataFileNames& names, const std::string& scratchP
 
   const std::string captionName = names.OpenName.empty() ? names.FileName : names.OpenName;
   OpenDataFile(book, scratchPath, captionName);
-  ShowRunPage(book, heldRun, shownPage);
-  SetText(book.CurRun().CellAt(held.page, held.row, slClosure), kHoldMarker);
+  book.ShowRunPage(heldRun, shownPage);
+  SetText(book.CurRun().CellAt(held.page, held.row, slClosure), std::string(kHoldMarker));
 
   // The surveyor gives the held point's elevation as the ending elevation.
   book.sbAdjustClick();
@@ -113,10 +107,10 @@ bool SplitRun(FieldBook& book, DataFileNames& names, const std::string& scratchP
   if (!TextAt(rest, LastStation(rest), slClosure).empty()) {
     // The run before the split had been closed: the rest is closed again on
     // the same ending elevation, from its new start.
-    ShowRunPage(book, heldRun + 1, rest.EntryPage);
+    book.ShowRunPage(heldRun + 1, rest.EntryPage);
     SetText(rest.StartElevCell, handedOn);
     book.Recalculate();
-    SetText(rest.CellAt(rest.EntryPage, rest.EntryRow, slClosure), kHoldMarker);
+    SetText(rest.CellAt(rest.EntryPage, rest.EntryRow, slClosure), std::string(kHoldMarker));
     book.SetEndElevText(TextAt(rest, LastStation(rest), slAdjElev));
     book.AdjustLevelRun();
     book.AdjustFooter();
@@ -124,7 +118,7 @@ bool SplitRun(FieldBook& book, DataFileNames& names, const std::string& scratchP
     book.SetEndElevText(handedOn);
     SetText(rest.StartElevCell, handedOn);
   }
-  ShowRunPage(book, heldRun, shownPage);
+  book.ShowRunPage(heldRun, shownPage);
   book.Dirty = true;  // the split book is not the one on disk
   return true;
 }

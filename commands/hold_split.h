@@ -8,13 +8,14 @@
 #include <string>
 
 #include "core/field_book.h"
+#include "io/data_file_format.h"
 #include "commands/data_file_names.h"
 
 namespace kemvot {
 
 // The closure text that marks a held row as the end of a run, with an ending
 // elevation of "0" that the reader does not adjust on.
-inline constexpr const char* kHoldMarker = "Elev= 0 Closure= 0 Allow Err= 0";
+inline constexpr std::string_view kHoldMarker = kUnadjustedEnd;
 
 // "&Hold turning point", on the book's selected reading.
 void Holdturningpoint1Click(FieldBook& book, DataFileNames& names,

@@ -89,6 +89,14 @@ void FieldBook::AdjustLevelRunByBSFS() {
   SpreadMisclosure([weight](int, int) { return weight; }, setups * weight);
 }
 
+void FieldBook::AdjustByType(int adjustType) {
+  if (adjustType == 0)
+    AdjustLevelRun();
+  else
+    AdjustLevelRunByBSFS();
+  AdjustFooter();
+}
+
 void FieldBook::AdjustFooter() {
   TLevelRun& run = CurRun();
   const int page = run.EntryPage, row = run.EntryRow;

@@ -106,12 +106,17 @@ class FieldBook {
   void AdjustLevelRun();
   void AdjustLevelRunByBSFS();
   void AdjustFooter();
+  // Spreads the misclosure by `adjustType` (0 by distance, 1 by number of
+  // turning points), then foots the last station.
+  void AdjustByType(int adjustType);
 
   // --- continuation ---
   // Starts a fresh run after the current last one; false when the book is full.
   bool Beginanotherlevelrun1Click();
 
   // --- navigation through the whole book ---
+  // Hides the page shown and shows `page` of run `runIndex`, which becomes current.
+  void ShowRunPage(int runIndex, int page);
   void sbNextClick();
   void sbPrevClick();
   void GoFirstPage();

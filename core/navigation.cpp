@@ -4,6 +4,13 @@
 
 namespace kemvot {
 
+void FieldBook::ShowRunPage(int runIndex, int page) {
+  HidePage(CurRun().ShownPage);
+  store_.SelectRun(runIndex);
+  CurRun().ShownPage = page;
+  ShowPage(page);
+}
+
 void FieldBook::sbNextClick() {
   TLevelRun& run = CurRun();
   if (run.ShownPage < run.EntryPage) {
@@ -12,10 +19,7 @@ void FieldBook::sbNextClick() {
     ShowPage(run.ShownPage);
     Recalculate();
   } else if (store_.RunIndex() < store_.RunCount()) {
-    HidePage(run.ShownPage);
-    store_.SelectRun(store_.RunIndex() + 1);
-    CurRun().ShownPage = 1;
-    ShowPage(1);
+    ShowRunPage(store_.RunIndex() + 1, 1);
     Recalculate();
   }
   UpdateCaptions();
@@ -29,10 +33,7 @@ void FieldBook::sbPrevClick() {
     ShowPage(run.ShownPage);
     Recalculate();
   } else if (store_.RunIndex() > 1) {
-    HidePage(run.ShownPage);
-    store_.SelectRun(store_.RunIndex() - 1);
-    CurRun().ShownPage = CurRun().EntryPage;
-    ShowPage(CurRun().ShownPage);
+    ShowRunPage(store_.RunIndex() - 1, store_.LevelRuns(store_.RunIndex() - 1).EntryPage);
     Recalculate();
   }
   UpdateCaptions();
@@ -41,19 +42,14 @@ void FieldBook::sbPrevClick() {
 void FieldBook::GoFirstPage() {
   if (store_.CurrentPageNo() == 1) return;
   HidePage(CurRun().ShownPage);
-  CurRun().ShownPage = 1;
-  store_.SelectRun(1);
-  CurRun().ShownPage = 1;
-  ShowPage(1);
+  CurRun().ShownPage = 1;  // the run left keeps its first page as its place
+  ShowRunPage(1, 1);
   UpdateCaptions();
 }
 
 void FieldBook::GoLastPage() {
   if (store_.CurrentPageNo() == store_.PageCount()) return;
-  HidePage(CurRun().ShownPage);
-  store_.SelectRun(store_.RunCount());
-  CurRun().ShownPage = CurRun().EntryPage;
-  ShowPage(CurRun().ShownPage);
+  ShowRunPage(store_.RunCount(), store_.LevelRuns(store_.RunCount()).EntryPage);
   UpdateCaptions();
 }
 

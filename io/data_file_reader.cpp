@@ -243,11 +243,7 @@ class Replay {
 
   void CloseRun() {
     if (book_.Adjustment().EndElevText != "0") {
-      if (book_.Adjustment().AdjustType == 0)
-        book_.AdjustLevelRun();
-      else
-        book_.AdjustLevelRunByBSFS();
-      book_.AdjustFooter();
+      book_.AdjustByType(book_.Adjustment().AdjustType);
     }
     book_.Window().EnableCommand(Command::Beginanotherlevelrun1, true);
   }

@@ -51,11 +51,7 @@ class DataFileFixture : public BookFixture {
     EditAdjustment(book, [&](AdjustmentValues& a) { a.EndElevText = endElev; });
     EditAdjustment(book, [&](AdjustmentValues& a) { a.AdjustType = type; });
     EditAdjustment(book, [&](AdjustmentValues& a) { a.AdjTotalDistance = totalDistance; });
-    if (type == 0)
-      book.AdjustLevelRun();
-    else
-      book.AdjustLevelRunByBSFS();
-    book.AdjustFooter();
+    book.AdjustByType(type);
   }
 
   // Loads `text` as a data file into `into`.
