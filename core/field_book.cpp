@@ -57,10 +57,7 @@ std::string FieldBook::TurningPointName(int page, int row) const {
   return "TP" + std::to_string((page - 1) * RowsPerPage() + row - CurRun().TPBase);
 }
 
-FieldBook::RowRef FieldBook::PreviousRow(int page, int row) const {
-  if (row > 1) return {page, row - 1};
-  return {page - 1, RowsPerPage()};
-}
+RowRef FieldBook::PreviousRow(int page, int row) const { return PreviousRowOf({page, row}, RowsPerPage()); }
 
 long double FieldBook::ValueAt(int page, int row, int slot) const {
   return ValueOf(TextOf(CurRun().CellAt(page, row, slot)));

@@ -150,10 +150,6 @@ class FieldBook {
   std::string TurningPointName(int page, int row) const;
 
  private:
-  struct RowRef {
-    int page;
-    int row;
-  };
   // The station row before (page, row): across a page break it is the last
   // row of the previous page.
   RowRef PreviousRow(int page, int row) const;

@@ -47,6 +47,29 @@ constexpr int FlatSlot(int page, int row, int slot) {
   return (page - 1) * kSlotsPerPage + (row - 1) * kSlotsPerRow + slot;
 }
 
+// A station row of a run: page 1..500, row 1..RowsPerPage.
+struct RowRef {
+  int page;
+  int row;
+  friend bool operator==(RowRef, RowRef) = default;
+};
+
+inline bool IsBenchMarkRow(RowRef at) { return at.page == 1 && at.row == 1; }
+
+// The station row before `at`: across a page break, the last row of the page before.
+inline RowRef PreviousRowOf(RowRef at, int rowsPerPage) {
+  return at.row > 1 ? RowRef{at.page, at.row - 1} : RowRef{at.page - 1, rowsPerPage};
+}
+
+// Every station row from the bench mark up to `last`, page by page.
+template <class F>
+void ForEachRowUpTo(RowRef last, int rowsPerPage, F&& f) {
+  for (int p = 1; p <= last.page; ++p) {
+    const int lastRow = p < last.page ? rowsPerPage : last.row;
+    for (int r = 1; r <= lastRow; ++r) f(RowRef{p, r});
+  }
+}
+
 class TLevelRun {
  public:
   TLevelRun() = default;

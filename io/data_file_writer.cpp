@@ -13,11 +13,6 @@ namespace kemvot {
 
 namespace {
 
-struct RowRef {
-  int page;
-  int row;
-};
-
 // Header floats are written with three decimals, the way they were typed.
 std::string Fixed3(float v) { return std::isfinite(v) ? FormatFixed(DecimalOf(v), 3) : "0.000"; }
 
@@ -103,13 +98,9 @@ class Writer {
       if (!IsBenchMark(last) && IsEmpty(run, last)) last = Previous(last);
       if (CanEnd(run, last) && !IsClosingText(TextOf(run.CellAt(last.page, last.row, slClosure)))) end = last;
     }
-    for (int p = 1; p <= last.page; ++p) {
-      const int lastRow = p < last.page ? rowsPerPage_ : last.row;
-      for (int r = 1; r <= lastRow; ++r) {
-        const bool ending = end && end->page == p && end->row == r;
-        WriteRecord(run, {p, r}, ending ? kUnadjustedEnd : std::optional<std::string_view>());
-      }
-    }
+    ForEachRowUpTo(last, rowsPerPage_, [&](RowRef at) {
+      WriteRecord(run, at, end == at ? kUnadjustedEnd : std::optional<std::string_view>());
+    });
   }
 
   void WriteRecord(const TLevelRun& run, RowRef at, std::optional<std::string_view> endingFooter) {
@@ -163,10 +154,8 @@ class Writer {
     out_ += '\n';
   }
 
-  static bool IsBenchMark(RowRef at) { return at.page == 1 && at.row == 1; }
-  RowRef Previous(RowRef at) const {
-    return at.row > 1 ? RowRef{at.page, at.row - 1} : RowRef{at.page - 1, rowsPerPage_};
-  }
+  static bool IsBenchMark(RowRef at) { return IsBenchMarkRow(at); }
+  RowRef Previous(RowRef at) const { return PreviousRowOf(at, rowsPerPage_); }
 
   int Count(const TLevelRun& run, RowRef at, int first) const {
     int n = 0;

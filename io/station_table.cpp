@@ -31,22 +31,19 @@ void WriteStationTable(const FieldBook& book, std::ostream& out) {
   std::string line;
   for (int n = 1; n <= store.RunCount(); ++n) {
     const TLevelRun& run = store.LevelRuns(n);
-    for (int p = 1; p <= run.EntryPage; ++p) {
-      const int lastRow = p < run.EntryPage ? rowsPerPage : run.EntryRow;
-      for (int r = 1; r <= lastRow; ++r) {
-        line = std::to_string(n) + ',' + std::to_string(p) + ',' + std::to_string(r);
-        for (int slot : kShownSlots) {
-          // The bench mark's elevation is the run's starting elevation.
-          const TCustLabel* cell =
-              slot == slElev && p == 1 && r == 1 ? run.StartElevCell : run.CellAt(p, r, slot);
-          line += ',';
-          line += CsvField(TextOf(cell));
-        }
-        line += ',' + Fixed3(run.FloatAt(p, r, slTp2TpDist)) + ',' + Fixed3(run.FloatAt(p, r, slCorrection)) +
-                '\n';
-        out << line;
+    ForEachRowUpTo({run.EntryPage, run.EntryRow}, rowsPerPage, [&](RowRef at) {
+      line = std::to_string(n) + ',' + std::to_string(at.page) + ',' + std::to_string(at.row);
+      for (int slot : kShownSlots) {
+        // The bench mark's elevation is the run's starting elevation.
+        const TCustLabel* cell =
+            slot == slElev && IsBenchMarkRow(at) ? run.StartElevCell : run.CellAt(at.page, at.row, slot);
+        line += ',';
+        line += CsvField(TextOf(cell));
       }
-    }
+      line += ',' + Fixed3(run.FloatAt(at.page, at.row, slTp2TpDist)) + ',' +
+              Fixed3(run.FloatAt(at.page, at.row, slCorrection)) + '\n';
+      out << line;
+    });
   }
 }
 
