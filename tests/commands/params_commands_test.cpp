@@ -28,7 +28,6 @@ class ParamsCommands : public ParamsFixture {
                       p.LevelMethod, p.NumberFormat, p.MaxSightDist, p.MaxCenterWire, p.BSFSTolerance,
                       p.BSFSTol, p.AvgBSFSDist, book.StadiaFactor, book.Dirty, dlg.ShowCurrentValues, cells);
   }
-  void TypeOneSetup() { Type({"10.000", "9.000", "8.000", "6.000", "5.000", "4.000"}); }
 };
 
 TEST_F(ParamsCommands, ModifyKeepsTheMethodAndNameOfARunWhoseStartWasGiven) {

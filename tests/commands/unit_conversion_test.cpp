@@ -11,7 +11,6 @@ class UnitSwitch : public ParamsFixture {
  protected:
   void SetUp() override { Start(1, "100"); }
   // BM1 backsight and TP1 foresight.
-  void TypeOneSetup() { Type({"10.000", "9.000", "8.000", "6.000", "5.000", "4.000"}); }
 };
 
 TEST_F(UnitSwitch, ReadingsGoToMetersAndBackThroughTheirValue) {

@@ -23,28 +23,6 @@ class DataFileFixture : public BookFixture {
   using BookFixture::window;
   TempFolder folder;
 
-  // BM1 backsight, then `setups` set-ups of foresight and backsight; the
-  // readings change a little from set-up to set-up.
-  void TypeThreeWire(int setups, bool lastBacksight = true) {
-    Type({"5.120", "4.870", "4.620"});
-    for (int i = 0; i < setups; ++i) {
-      const int d = i % 7;
-      Type({Reading(3.98 + d * 0.01), Reading(3.72 + d * 0.01), Reading(3.46 + d * 0.01)});
-      if (i + 1 < setups || lastBacksight)
-        Type({Reading(6.01 - d * 0.01), Reading(5.76 - d * 0.01), Reading(5.51 - d * 0.01)});
-    }
-  }
-  void TypeSingleWire(int setups, bool lastBacksight = true) {
-    Type("5.120");
-    for (int i = 0; i < setups; ++i) {
-      Type(Reading(3.72 + (i % 5) * 0.01));
-      if (i + 1 < setups || lastBacksight) Type(Reading(5.76 - (i % 3) * 0.01));
-    }
-  }
-  void Type(std::initializer_list<std::string> readings) {
-    for (const std::string& r : readings) BookFixture::Type(r);
-  }
-  std::string Reading(double v) const { return FormatFixed(v, 3); }
 
   // The adjust dialog's part: the ending elevation and type, then both operations.
   void Close(const std::string& endElev, int type = 0, float totalDistance = 1000) {
