@@ -20,6 +20,10 @@ class DataFileFixture : public BookFixture {
   using BookFixture::book;
   using BookFixture::Cell;
   using BookFixture::Type;
+  using BookFixture::TypeThreeWire;
+  using BookFixture::TypeSingleWire;
+  using BookFixture::TypeOneSetup;
+  using BookFixture::Reading;
   using BookFixture::window;
   TempFolder folder;
 
