@@ -75,11 +75,18 @@ std::optional<LoadResult> OpenRunClick(FieldBook& book, DataFileNames& names) {
   if (!SaveBeforeDiscard(book, names)) return std::nullopt;
   const std::optional<std::string> chosen = window.ChooseFileToOpen();
   if (!chosen) return std::nullopt;
+  const LoadResult result = OpenDataFile(book, *chosen, *chosen);
+  if (result == LoadResult::kUnreadable || result == LoadResult::kInvalidFormat) {
+    // Nothing of the file is in the book: no name is left for a Save to
+    // write the empty book over it.
+    names = DataFileNames{};
+    for (Command c : {Command::SaveRun1, Command::sbSave, Command::Holdturningpoint1})
+      window.EnableCommand(c, false);
+    return result;
+  }
   book.SetRunName(RunNameOf(*chosen));
   names.FileName = *chosen;
   names.OpenName = *chosen;
-
-  const LoadResult result = OpenDataFile(book, *chosen, *chosen);
 
   for (Command c : {Command::lblThread, Command::editWire, Command::btnOk, Command::EditMenu,
                     Command::SaveRun1, Command::SaveRunAs1, Command::sbSave, Command::sbPrint,

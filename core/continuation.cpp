@@ -4,7 +4,21 @@
 
 namespace kemvot {
 
+bool FieldBook::EndsOnWholeSight() const {
+  const int ws = CurRun().WireState;
+  return WireCount() == 1 || ws == 1 || ws == 4;
+}
+
 bool FieldBook::Beginanotherlevelrun1Click() {
+  // The readings of a sight cut short would be stranded: the next ones go to the new run.
+  if (!EndsOnWholeSight()) {
+    window_.ShowError("Can't start another Level Run - the last sight of this run is not complete");
+    return false;
+  }
+  return StartAnotherRun();
+}
+
+bool FieldBook::StartAnotherRun() {
   if (store_.RunCount() >= kMaxRuns) {
     window_.ShowError("Can't start another Level Run - a book holds at most " + std::to_string(kMaxRuns) +
                       " level runs");

@@ -111,8 +111,13 @@ class FieldBook {
   void AdjustByType(int adjustType);
 
   // --- continuation ---
-  // Starts a fresh run after the current last one; false when the book is full.
+  // The command: starts a fresh run after the current last one; false, with a
+  // message, when the book is full or the run ends on a sight cut short.
   bool Beginanotherlevelrun1Click();
+  // The same without the sight check, for a book read from a file.
+  bool StartAnotherRun();
+  // The run's last sight is whole (or nothing of a sight is taken yet).
+  bool EndsOnWholeSight() const;
 
   // --- navigation through the whole book ---
   // Hides the page shown and shows `page` of run `runIndex`, which becomes current.

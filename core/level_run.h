@@ -61,6 +61,9 @@ inline RowRef PreviousRowOf(RowRef at, int rowsPerPage) {
   return at.row > 1 ? RowRef{at.page, at.row - 1} : RowRef{at.page - 1, rowsPerPage};
 }
 
+// The station row of a flat slot number.
+inline RowRef RowOfSlot(int flat) { return {flat / kSlotsPerPage + 1, flat % kSlotsPerPage / kSlotsPerRow + 1}; }
+
 // Every station row from the bench mark up to `last`, page by page.
 template <class F>
 void ForEachRowUpTo(RowRef last, int rowsPerPage, F&& f) {

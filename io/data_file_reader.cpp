@@ -107,10 +107,10 @@ struct Reading {
 };
 
 // The readings a record line holds, or nothing when the line is not a line
-// of readings (a word that is not a number, or more than two sights).
-std::optional<std::vector<Reading>> ReadingsOf(std::string_view line, std::size_t most) {
+// of readings (a word that is not a number). Numbers past the two sights a
+// station row takes are counted in `extra` and not taken.
+std::optional<std::vector<Reading>> ReadingsOf(std::string_view line, std::size_t most, std::size_t& extra) {
   std::vector<std::string_view> words = SplitWords(line);
-  if (words.size() > most) return std::nullopt;
   std::vector<Reading> readings;
   readings.reserve(words.size());
   for (std::string_view w : words) {
@@ -118,6 +118,8 @@ std::optional<std::vector<Reading>> ReadingsOf(std::string_view line, std::size_
     if (!TryValueOf(w, v) || std::fabs(v) > FLT_MAX) return std::nullopt;
     readings.push_back({w, v});
   }
+  extra = readings.size() > most ? readings.size() - most : 0;
+  readings.resize(readings.size() - extra);
   return readings;
 }
 
@@ -158,40 +160,49 @@ class Replay {
   bool Run() {
     std::string_view line;
     bool previousClosing = false;
+    bool complete = true;
     while (lines_.Next(line)) {
       const int at = lines_.LineNumber();
-      auto readings = ReadingsOf(line, 2 * wires_);
+      std::size_t extra = 0;
+      auto readings = ReadingsOf(line, 2 * wires_, extra);
       if (!readings) return LeftOut(at, "line " + std::to_string(at) + " is not a line of readings");
       const std::size_t n = readings->size();
-      if (n == 0) return EndOfBook(at);
+      if (n == 0) return EndOfBook(at) && complete;
+      if (extra > 0) complete = ExtraNumbers(at, extra);
 
       const bool last = !ReadNotesAndClosure();
       const bool whole = n == wires_ || n == 2 * wires_;
-      // A set-up being entered when the file was written can only be its last record.
-      if (!whole && !lines_.RestIsBlank())
-        return LeftOut(at, "line " + std::to_string(at) + " holds an incomplete set-up");
-      const bool closing = whole && IsClosingText(texts_.closure);
+      // A run may end on a set-up cut short only where its footer says so;
+      // elsewhere a cut-short set-up can only be the book's last record.
+      const bool closing = IsClosingText(texts_.closure);
+      const bool cutShort = !whole && !closing && !lines_.RestIsBlank();
       NextStart next;
       if (closing) {
         book_.SetEndElevText(EndingElevationOf(texts_.closure));
         next = ReadNextStart();
       }
 
-      if (previousClosing && !book_.Beginanotherlevelrun1Click())
+      if (previousClosing && !book_.StartAnotherRun())
         return LeftOut(at, "a book holds at most " + std::to_string(kMaxRuns) + " level runs");
+      const int readingsBefore = book_.CurRun().WireCellCount();
       for (const Reading& reading : *readings)
         if (!Enter(reading)) return LeftOut(at, RefusalReason(at));
-      if (closing) CloseRun();
+      if (closing) {
+        FooterOnLastRowOnly(readingsBefore);
+        if (whole) CloseRun();
+      }
       // Taken only now: the record just replayed may have been a bench mark
       // that needed the starting elevation of its own run.
       if (next.elevation) book_.SetStartElevText(*next.elevation);
       if (next.badLine)
         return LeftOut(next.badLine, "line " + std::to_string(next.badLine) +
                                          " is not the starting elevation of a level run");
-      if (last || !whole) return true;
+      if (cutShort)  // its readings are in; what follows can't be placed after them
+        return LeftOut(lines_.LineNumber() + 1, "line " + std::to_string(at) + " holds an incomplete set-up");
+      if (last || (!whole && !closing)) return complete;
       previousClosing = closing;
     }
-    return true;
+    return complete;
   }
 
  private:
@@ -260,6 +271,28 @@ class Replay {
       return "level run " + std::to_string(book_.Store().RunIndex()) + " is longer than " +
              std::to_string(kMaxPages) + " pages";
     return "a reading of line " + std::to_string(at) + " could not be entered";
+  }
+
+  // A footer belongs to the station that ends the run: a record that opened
+  // more than one row (a bench mark typed with its first foresight) gives it
+  // to its last row only, so the file written from the book reads back alike.
+  void FooterOnLastRowOnly(int readingsBefore) {
+    TLevelRun& run = book_.CurRun();
+    const int count = run.WireCellCount();
+    if (count <= readingsBefore) return;
+    const RowRef lastRow = RowOfSlot(run.Reading(count)->slotIndex);
+    for (int seq = readingsBefore + 1; seq < count; ++seq) {
+      const RowRef row = RowOfSlot(run.Reading(seq)->slotIndex);
+      TCustLabel* closure = run.CellAt(row.page, row.row, slClosure);
+      if (!(row == lastRow) && TextOf(closure) == texts_.closure) SetText(closure, "");
+    }
+  }
+
+  bool ExtraNumbers(int at, std::size_t extra) {
+    book_.Window().ShowError("The data file was not loaded completely: line " + std::to_string(at) + " holds " +
+                             std::to_string(extra) + (extra == 1 ? " number" : " numbers") +
+                             " more than a station row takes. They were left out.");
+    return false;
   }
 
   bool LeftOut(int fromLine, const std::string& reason) {

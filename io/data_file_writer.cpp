@@ -96,7 +96,8 @@ class Writer {
       // The next run's starting elevation is read only after a footer: a run
       // that was left without one gets the footer of an unadjusted end.
       if (!IsBenchMark(last) && IsEmpty(run, last)) last = Previous(last);
-      if (CanEnd(run, last) && !IsClosingText(TextOf(run.CellAt(last.page, last.row, slClosure)))) end = last;
+      // A sight cut short ends it too: the reader takes a short record with a footer.
+      if (!IsEmpty(run, last) && !IsClosingText(TextOf(run.CellAt(last.page, last.row, slClosure)))) end = last;
     }
     ForEachRowUpTo(last, rowsPerPage_, [&](RowRef at) {
       WriteRecord(run, at, end == at ? kUnadjustedEnd : std::optional<std::string_view>());
@@ -165,13 +166,6 @@ class Writer {
   bool IsEmpty(const TLevelRun& run, RowRef at) const {
     return Count(run, at, slFS1) == 0 && Count(run, at, slBS1) == 0;
   }
-  // Whole sights only: a half-taken sight can't end a run in the file.
-  bool CanEnd(const TLevelRun& run, RowRef at) const {
-    const int bs = Count(run, at, slBS1);
-    if (IsBenchMark(at)) return bs == wires_;
-    return Count(run, at, slFS1) == wires_ && (bs == 0 || bs == wires_);
-  }
-
   const FieldBook& book_;
   const int wires_;
   const int rowsPerPage_;

@@ -163,5 +163,33 @@ TEST_F(DataFileCommands, CancelledOpenKeepsTheBook) {
   EXPECT_EQ(names.FileName, folder.File("R1.vot"));
 }
 
+// A file that could not be loaded must never be the one a Save writes the
+// empty book over.
+TEST_F(DataFileCommands, AFailedOpenLeavesNoFileToSaveOver) {
+  struct Case {
+    const char* name;
+    const char* content;  // nullptr: the file is a folder, which can't be read
+    LoadResult result;
+  } cases[] = {{"corrupt.VOT", "garbage\n", LoadResult::kInvalidFormat},
+               {"folder.VOT", nullptr, LoadResult::kUnreadable}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder.File(c.name);
+    if (c.content)
+      folder.Write(c.name, c.content);
+    else
+      std::filesystem::create_directory(path);
+    book.Dirty = false;
+    window.filesToOpen.push_back(path);
+    EXPECT_EQ(OpenRunClick(book, names), c.result);
+    EXPECT_FALSE(book.Dirty);
+    EXPECT_FALSE(window.IsEnabled(Command::sbSave));
+    EXPECT_FALSE(window.IsEnabled(Command::SaveRun1));
+    EXPECT_FALSE(sbSaveClick(book, names));
+    if (c.content) EXPECT_EQ(folder.Read(c.name), c.content);
+    for (const std::string& s : window.statuses) EXPECT_NE(s, "Status: Level Run written to disk");
+  }
+}
+
 }  // namespace
 }  // namespace kemvot::testing

@@ -37,9 +37,21 @@ class DataFileFixture : public BookFixture {
   }
 
   // Loads `text` as a data file into `into`.
+  // Whatever a load made of it, saving that book and loading it again must
+  // give the same book.
   LoadResult LoadText(FieldBook& into, const std::string& text, const std::string& name = "run.VOT") {
     folder.Write(name, text);
-    return OpenDataFile(into, folder.File(name));
+    const LoadResult result = OpenDataFile(into, folder.File(name));
+    ExpectSavedBookReloadsAlike(into);
+    return result;
+  }
+  static void ExpectSavedBookReloadsAlike(const FieldBook& b) {
+    const std::string saved = DataFileText(b);
+    RecordingWindow quiet;
+    FieldBook again(quiet);
+    LoadDataFile(again, saved);
+    EXPECT_EQ(DataFileText(again), saved);
+    EXPECT_EQ(Table(again), Table(b));
   }
   LoadResult LoadText(const std::string& text) { return LoadText(book, text); }
 

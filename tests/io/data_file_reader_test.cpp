@@ -258,9 +258,9 @@ TEST_F(DataFileReader, StopsAtALineItCannotUseAndSaysSo) {
     int line;      // first line left out; 0: nothing left out
   } cases[] = {
       {bm + "3.980 3.720 x 6.010 5.760 5.510\n-notes-\n\n" + setup, 3, 10},
-      {bm + "3.980 3.720 3.460 6.010 5.760 5.510 5.000\n-notes-\n\n", 3, 10},
       {bm + "3.980 3.720 1e999\n-notes-\n\n", 3, 10},
-      {bm + "3.980 3.720\n-notes-\n\n" + setup, 3, 10},  // a half set-up only ends a file
+      // a set-up cut short keeps its readings; what follows can't be placed after them
+      {bm + "3.980 3.720\n-notes-\n\n" + setup, 5, 13},
       {bm + "3.980 3.720\n-notes-\n\n\n  \n", 5, 0},
       {bm + "     \n\n\n" + setup, 3, 13},
       {bm + "3.980 3.720 3.460\n-notes-\nElev= 99\n100 extra\n" + bm, 6, 13},
@@ -283,6 +283,19 @@ TEST_F(DataFileReader, StopsAtALineItCannotUseAndSaysSo) {
   }
 }
 
+// Numbers past the two sights of a station row are left out, and the load goes on.
+TEST_F(DataFileReader, TakesTheNumbersARowTakesAndSaysWhatWasLeftOut) {
+  const std::string bm = "5.120 4.870 4.620\n-notes-\n\n";
+  ASSERT_EQ(LoadText(kHeader + bm + "3.980 3.720 3.460 6.010 5.760 5.510 5.000 4.000\n-notes-\n\n" +
+                     "3.980 3.720 3.460 6.010 5.760 5.510\n-notes-\n\n"),
+            LoadResult::kPartlyLoaded);
+  EXPECT_EQ(Run().WireCellCount(), 15);
+  ASSERT_EQ(window.errors.size(), 1u);
+  EXPECT_EQ(window.errors[0],
+            "The data file was not loaded completely: line 10 holds 2 numbers more than a station row takes. "
+            "They were left out.");
+}
+
 TEST_F(DataFileReader, EntersEachReadingWithTheNumberFormat) {
   ASSERT_EQ(LoadText(kHeader + "+5.12 05.000 4.8800\n-notes-\n\n"
                                "1e0 0.50 -0.000 -0.0004 -.5 -1.25\n-notes-\n\n"),
@@ -299,6 +312,35 @@ TEST_F(DataFileReader, KeepsAnyBytesOfANote) {
 }
 
 // Whatever the bytes, the reader neither crashes nor reads outside them.
+// A hand-edited single-wire bench-mark line that also holds the first
+// foresight and a footer: the footer ends the run at that foresight, and the
+// bench mark keeps no footer, so the saved book reads back as the same book.
+TEST_F(DataFileReader, AFooterOnARecordOfTwoRowsBelongsToItsLastRow) {
+  const std::string singleWire =
+      "####0.000 100.000 0 0 2 0 40 0.000 200.000 300.000 0.020 40 0\nN/A\nN/A\nN/A\nN/A\nN/A\n";
+  ASSERT_EQ(LoadText(singleWire + "5.120 3.720\nmonument\nElev= 101.000 Closure= 0 Allow err= 0\n95.000\n"
+                                  "4.000 3.000\n-notes-\n\n"),
+            LoadResult::kLoaded);
+  EXPECT_EQ(book.Store().RunCount(), 2);
+  const TLevelRun& first = book.Store().LevelRuns(1);
+  EXPECT_EQ(TextOf(first.CellAt(1, 1, slClosure)), "");
+  EXPECT_EQ(TextOf(first.CellAt(1, 2, slClosure)).substr(0, 11), "Elev= 101.0");
+  EXPECT_EQ(TextOf(book.Store().LevelRuns(2).StartElevCell), "95.000");
+}
+
+// The readings after a sight cut short would go to the new run and strand it.
+TEST_F(DataFileReader, NoContinuationRunWhileASightIsCutShort) {
+  TypeThreeWire(1, false);
+  Type({"6.000", "5.800"});
+  EXPECT_FALSE(book.Beginanotherlevelrun1Click());
+  ASSERT_EQ(window.errors.size(), 1u);
+  EXPECT_EQ(window.errors[0], "Can't start another Level Run - the last sight of this run is not complete");
+  EXPECT_EQ(book.Store().RunCount(), 1);
+  Type("5.600");
+  EXPECT_TRUE(book.Beginanotherlevelrun1Click());
+  EXPECT_EQ(book.Store().RunCount(), 2);
+}
+
 TEST_F(DataFileReader, SurvivesTruncatedAndGarbledFiles) {
   TypeThreeWire(3, false);
   Close("101.0");

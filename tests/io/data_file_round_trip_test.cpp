@@ -80,6 +80,13 @@ TEST_F(DataFileRoundTrip, SavingALoadedBookGivesTheSameFileAndTheSameCells) {
          ASSERT_TRUE(t.book.Beginanotherlevelrun1Click());
          t.TypeThreeWire(1);
        }},
+      {"three-wire, a run ends on a sight cut short and another follows", 1,
+       [](auto& t) {
+         t.TypeThreeWire(2);
+         t.Type({"4.400", "4.150"});
+         ASSERT_TRUE(t.book.StartAnotherRun());  // as a file that holds such a book would make it
+         t.TypeThreeWire(1);
+       }},
       {"single-wire, no reading", 0, [](auto&) {}},
       {"single-wire, bench mark only", 0, [](auto& t) { t.TypeSingleWire(0); }},
       {"single-wire, foresight of the last set-up only", 0, [](auto& t) { t.TypeSingleWire(4, false); }},
