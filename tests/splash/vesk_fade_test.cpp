@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace kemvot {
@@ -62,6 +64,8 @@ struct StepCase {
   std::vector<long> changed;  // pixels revealed by each repaint
 };
 
+void PrintTo(const StepCase& c, std::ostream* out) { *out << c.width << "x" << c.height << " rate " << c.rate; }
+
 class DissolveSteps : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(DissolveSteps, RevealsEveryPixelOnceInRateStepsAndTheRest) {
@@ -91,7 +95,12 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DissolveSteps,
                                            StepCase{10, 10, 3, Repeat(3, 33, 1)},
                                            StepCase{3, 3, 2, Repeat(2, 4, 1)},
                                            StepCase{4, 4, 16, Repeat(16, 1, 0)},
-                                           StepCase{5, 1, 125, Repeat(5, 1, 0)}));
+                                           StepCase{5, 1, 125, Repeat(5, 1, 0)}),
+                         [](const ::testing::TestParamInfo<StepCase>& info) {
+                           const StepCase& c = info.param;
+                           return std::to_string(c.width) + "x" + std::to_string(c.height) + "_rate" +
+                                  std::to_string(c.rate);
+                         });
 
 TEST(VeskFade, RevealsThePictureStretchedOverTheControl) {
   QImage halves(10, 10, QImage::Format_RGB888);
