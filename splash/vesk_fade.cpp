@@ -141,7 +141,8 @@ bool TVeskFade::RevealAll(bool begin) {
   std::size_t i = 0;
   for (int y = 0; y < shown_.height(); ++y)
     for (int x = 0; x < w; ++x) order_[i++] = static_cast<std::uint32_t>(y * line + 3 * x);
-  std::mt19937 random(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  std::mt19937 random(
+      static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   if (n > 0) {
     std::uniform_int_distribution<std::size_t> pick(0, n - 1);
     for (i = 0; i < n; ++i) std::swap(order_[i], order_[pick(random)]);
@@ -203,7 +204,8 @@ void TVeskFade::Wait(int seconds) {
     // Stay responsive: a click during the wait may stop the transition.
     QDeadlineTimer deadline(seconds * 1000);
     while (!deadline.hasExpired() && !stop_)
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, static_cast<int>(deadline.remainingTime()));
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
+                                      static_cast<int>(deadline.remainingTime()));
   } else {
     QThread::sleep(static_cast<unsigned long>(seconds));
   }
@@ -268,7 +270,8 @@ void TVeskFade::mousePressEvent(QMouseEvent* event) {
 }
 
 void TVeskFade::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  const bool click =
+      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed_ = false;
   if (click) emit Clicked();
 }

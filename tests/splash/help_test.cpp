@@ -1,5 +1,3 @@
-#include "ui/help/help_window.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +9,7 @@
 #include <QTextBrowser>
 
 #include "ui/help/contact.h"
+#include "ui/help/help_window.h"
 
 namespace kemvot {
 namespace {
@@ -28,8 +27,9 @@ TEST(Help, OpensTheBundledManualWithItsContents) {
   EXPECT_TRUE(help->Browser()->toPlainText().contains("Three-wire leveling"));
   QStringList topics;
   for (int i = 0; i < help->Contents()->count(); ++i) topics << help->Contents()->item(i)->text();
-  for (const char* topic : {"Starting a run", "Single-wire leveling", "Keys", "Closing and adjusting a run",
-                            "Inserting and deleting readings", "Holding a turning point", "Files", "The report"})
+  for (const char* topic :
+       {"Starting a run", "Single-wire leveling", "Keys", "Closing and adjusting a run",
+        "Inserting and deleting readings", "Holding a turning point", "Files", "The report"})
     EXPECT_TRUE(topics.contains(topic)) << topic;
 
   // A second call brings the same window forward instead of opening another.

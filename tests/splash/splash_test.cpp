@@ -30,16 +30,17 @@ TEST_F(SplashTest, IsABorderlessFormCentredOnTheScreen) {
   EXPECT_EQ(splash.Timer1()->interval(), 5000);
   EXPECT_FALSE(splash.Button1()->isVisibleTo(&splash));
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  EXPECT_EQ(splash.pos(), QPoint(screen.x() + screen.width() / 2 - 447 / 2, screen.y() + screen.height() / 2 - 369 / 2));
+  EXPECT_EQ(splash.pos(),
+            QPoint(screen.x() + screen.width() / 2 - 447 / 2, screen.y() + screen.height() / 2 - 369 / 2));
 }
 
 TEST_F(SplashTest, ClosesByItsTimerWithThePictureWhole) {
-  SetSplashInterval(150);
+  SetSplashInterval(400);
   TfrmSplash splash;
   QElapsedTimer clock;
   clock.start();
   EXPECT_EQ(splash.exec(), QDialog::Accepted);
-  EXPECT_GE(clock.elapsed(), 140);
+  EXPECT_GE(clock.elapsed(), 350);  // a coarse timer may fire a little early
   EXPECT_LT(clock.elapsed(), 4000);
   EXPECT_TRUE(splash.ImgSplash()->Shown() == splash.ImgSplash()->EndImage());
   // The picture is drawn, not a white field.
@@ -49,7 +50,9 @@ TEST_F(SplashTest, ClosesByItsTimerWithThePictureWhole) {
 TEST_F(SplashTest, ClosesOnAClickOnThePicture) {
   SetSplashInterval(60000);
   TfrmSplash splash;
-  QTimer::singleShot(200, &splash, [&] { QTest::mouseClick(splash.ImgSplash(), Qt::LeftButton, {}, {50, 50}); });
+  QTimer::singleShot(200, &splash, [&] {
+    QTest::mouseClick(splash.ImgSplash(), Qt::LeftButton, {}, {50, 50});
+  });
   QElapsedTimer clock;
   clock.start();
   EXPECT_EQ(splash.exec(), QDialog::Accepted);

@@ -16,7 +16,9 @@ namespace {
 // Records every repaint: how many pixels it changed and what it showed.
 class RecordingFade : public TVeskFade {
  public:
-  RecordingFade() { connect(this, &TVeskFade::OnBegin, this, [this] { Start(); }); }
+  RecordingFade() {
+    connect(this, &TVeskFade::OnBegin, this, [this] { Start(); });
+  }
 
   void Start() {
     changed.clear();
@@ -64,7 +66,9 @@ struct StepCase {
   std::vector<long> changed;  // pixels revealed by each repaint
 };
 
-void PrintTo(const StepCase& c, std::ostream* out) { *out << c.width << "x" << c.height << " rate " << c.rate; }
+void PrintTo(const StepCase& c, std::ostream* out) {
+  *out << c.width << "x" << c.height << " rate " << c.rate;
+}
 
 class DissolveSteps : public ::testing::TestWithParam<StepCase> {};
 
@@ -90,17 +94,15 @@ std::vector<long> Repeat(int times, long pixels, long rest) {
   return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, DissolveSteps,
-                         ::testing::Values(StepCase{447, 369, 20, Repeat(20, 8247, 3)},
-                                           StepCase{10, 10, 3, Repeat(3, 33, 1)},
-                                           StepCase{3, 3, 2, Repeat(2, 4, 1)},
-                                           StepCase{4, 4, 16, Repeat(16, 1, 0)},
-                                           StepCase{5, 1, 125, Repeat(5, 1, 0)}),
-                         [](const ::testing::TestParamInfo<StepCase>& info) {
-                           const StepCase& c = info.param;
-                           return std::to_string(c.width) + "x" + std::to_string(c.height) + "_rate" +
-                                  std::to_string(c.rate);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, DissolveSteps,
+    ::testing::Values(StepCase{447, 369, 20, Repeat(20, 8247, 3)}, StepCase{10, 10, 3, Repeat(3, 33, 1)},
+                      StepCase{3, 3, 2, Repeat(2, 4, 1)}, StepCase{4, 4, 16, Repeat(16, 1, 0)},
+                      StepCase{5, 1, 125, Repeat(5, 1, 0)}),
+    [](const ::testing::TestParamInfo<StepCase>& info) {
+      const StepCase& c = info.param;
+      return std::to_string(c.width) + "x" + std::to_string(c.height) + "_rate" + std::to_string(c.rate);
+    });
 
 TEST(VeskFade, RevealsThePictureStretchedOverTheControl) {
   QImage halves(10, 10, QImage::Format_RGB888);
@@ -149,9 +151,7 @@ TEST(VeskFade, DefaultsAndClamps) {
     fade.SetDisolvRate(c.set);
     EXPECT_EQ(fade.DisolvRate(), c.disolv) << c.set;
   }
-  const struct {
-    int set, blend;
-  } blend[] = {{300, 255}, {255, 255}, {0, 1}, {-1, 1}, {32, 32}};
+  const struct { int set, blend; } blend[] = {{300, 255}, {255, 255}, {0, 1}, {-1, 1}, {32, 32}};
   for (const auto& c : blend) {
     fade.SetBlendRate(c.set);
     EXPECT_EQ(fade.BlendRate(), c.blend) << c.set;

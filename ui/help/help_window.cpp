@@ -43,8 +43,9 @@ HelpWindow::HelpWindow(QWidget* parent)
   browser_->setOpenExternalLinks(true);
   browser_->setSource(QUrl(kManual));
   if (browser_->document()->isEmpty()) {
-    browser_->setHtml(QStringLiteral("<h1>Kem Vot</h1><p>The manual is not part of this build of the "
-                                     "program.</p>"));
+    browser_->setHtml(
+        QStringLiteral("<h1>Kem Vot</h1><p>The manual is not part of this build of the "
+                       "program.</p>"));
   }
 
   find_->setPlaceholderText(QStringLiteral("Find in help"));
@@ -62,8 +63,10 @@ HelpWindow::HelpWindow(QWidget* parent)
 
   contents_->setMinimumWidth(190);
   FillContents();
-  connect(contents_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { ShowTopic(contents_->row(item)); });
-  connect(contents_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ShowTopic(contents_->row(item)); });
+  connect(contents_, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { ShowTopic(contents_->row(item)); });
+  connect(contents_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ShowTopic(contents_->row(item)); });
 
   auto* split = new QSplitter;
   split->addWidget(contents_);
