@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   g++ make cmake ninja-build pkg-config
   qt6-base-dev
+  libqt6svg6 desktop-file-utils
   libgtest-dev googletest libbenchmark-dev
 )
 
