@@ -23,14 +23,17 @@ const char* const kHelp =
     "\n"
     "Exit status: 0 when the whole file was loaded; 1 when it could not be read, its\n"
     "header is damaged (nothing is written to standard output), or only part of it\n"
-    "could be loaded (the rows loaded are written); 2 for bad usage.\n";
+    "could be loaded or loading showed an error (the rows loaded are written); 2 for bad usage.\n";
 
 // Every message box goes to standard error; questions are answered No, and
 // the open dialog "chooses" the file named on the command line.
 class ConsoleWindow : public NullBookWindow {
  public:
   explicit ConsoleWindow(std::string file) : file_(std::move(file)) {}
-  void ShowError(const std::string& text) override { std::cerr << "error: " << text << '\n'; }
+  void ShowError(const std::string& text) override {
+    std::cerr << "error: " << text << '\n';
+    ++errors;
+  }
   void ShowInformation(const std::string& text) override { std::cerr << text << '\n'; }
   bool ConfirmYesNo(const std::string& text) override {
     std::cerr << text << " No\n";
@@ -41,6 +44,7 @@ class ConsoleWindow : public NullBookWindow {
     return Answer::Cancel;
   }
   std::optional<std::string> ChooseFileToOpen() override { return file_; }
+  int errors = 0;  // a load that showed an error did not go as it should
 
  private:
   std::string file_;
@@ -58,7 +62,7 @@ int Table(const std::string& file) {
     std::cerr << "error: could not write the table\n";
     return 1;
   }
-  return *result == LoadResult::kLoaded ? 0 : 1;
+  return *result == LoadResult::kLoaded && window.errors == 0 ? 0 : 1;
 }
 
 }  // namespace

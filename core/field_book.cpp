@@ -1,5 +1,8 @@
 #include "core/field_book.h"
 
+#include <cmath>
+#include <stdexcept>
+
 namespace kemvot {
 
 FieldBook::FieldBook(BookWindow& window) : window_(window) {}
@@ -7,6 +10,11 @@ FieldBook::FieldBook(BookWindow& window) : window_(window) {}
 void FieldBook::SetParams(const LevelingParameters& params) {
   params_ = params;
   method_ = &MethodFor(params_.LevelMethod);
+}
+
+std::string FieldBook::Format(long double v) const {
+  if (!std::isfinite(v)) throw std::domain_error("Invalid floating point operation");
+  return FormatValue(v, params_.NumberFormat);
 }
 
 int FieldBook::Decimals() const { return DecimalsOf(params_.NumberFormat); }

@@ -74,7 +74,9 @@ class FieldBook {
   // Destroys every cell of every run and leaves one empty run.
   void DeallocateLabels();
   long double GetMean(const TCustLabel* a, const TCustLabel* b, const TCustLabel* c) const;
-  std::string Format(long double v) const { return FormatValue(v, params_.NumberFormat); }
+  // A result that is no number (a root of a negative distance, an overflow)
+  // throws: the operation's failure message shows instead of "NAN" in a cell.
+  std::string Format(long double v) const;
   int Decimals() const;
 
   // --- entry ---

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace kemvot {
@@ -108,7 +109,9 @@ bool TryValueOf(std::string_view text, long double& out) {
     auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), v);
     if (ec != std::errc() || end != body.data() + body.size()) return false;
   }
-  if (!std::isfinite(v)) return false;
+  // Readings and tolerances live in single precision: a number beyond it
+  // would turn into an infinity somewhere down the line.
+  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
   out = v;
   return true;
 }

@@ -15,7 +15,8 @@ class ConversionError : public std::runtime_error {
 };
 
 // The number a person typed: optional sign, digits with at most one ".", an
-// optional exponent, blanks around it. Anything else throws ConversionError.
+// optional exponent, blanks around it, within single precision's range.
+// Anything else throws ConversionError.
 long double ValueOf(std::string_view text);
 bool TryValueOf(std::string_view text, long double& out);
 

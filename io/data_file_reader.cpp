@@ -255,6 +255,11 @@ class Replay {
   void CloseRun() {
     if (book_.Adjustment().EndElevText != "0") {
       book_.AdjustByType(book_.Adjustment().AdjustType);
+      // A footer that could not be worked out keeps the file's, which still
+      // ends the run there.
+      TLevelRun& run = book_.CurRun();
+      TCustLabel* closure = run.CellAt(run.EntryPage, run.EntryRow, slClosure);
+      if (!IsClosingText(TextOf(closure))) SetText(closure, texts_.closure);
     }
     book_.Window().EnableCommand(Command::Beginanotherlevelrun1, true);
   }

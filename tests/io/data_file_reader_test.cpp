@@ -341,6 +341,29 @@ TEST_F(DataFileReader, NoContinuationRunWhileASightIsCutShort) {
   EXPECT_EQ(book.Store().RunCount(), 2);
 }
 
+// No cell ever shows NAN or INF: a number beyond single precision is no
+// number, and a footer whose figures are no numbers keeps its old text.
+TEST_F(DataFileReader, NoCellShowsANumberThatIsNone) {
+  // Wires in rising order give a negative distance, whose root is no number.
+  const std::string rising = kHeader +
+                             "4.620 4.870 5.120\n-notes-\n\n"
+                             "3.460 3.720 3.980\n-notes-\nElev= 101.000 Closure= 0 Allow err= 0\n";
+  EXPECT_EQ(LoadText(rising), LoadResult::kLoaded);
+  ASSERT_FALSE(window.errors.empty());
+  EXPECT_EQ(window.errors.back(), "AdjustFooter Invalid floating point operation");
+  EXPECT_EQ(Text(1, 2, slClosure), "Elev= 101.000 Closure= 0 Allow err= 0");  // the file's, which ends the run
+  const std::string table = Table(book);
+  EXPECT_EQ(table.find("NAN"), std::string::npos) << table;
+  EXPECT_EQ(table.find("INF"), std::string::npos) << table;
+
+  window.errors.clear();
+  std::string huge = kHeader;
+  huge.replace(huge.find("100.000"), 7, "1e40");
+  EXPECT_EQ(LoadText(huge + "5.120 4.870 4.620\n-notes-\n\n"), LoadResult::kInvalidFormat);
+  EXPECT_EQ(LoadText(kHeader + "5.120 4.870 4e38\n-notes-\n\n"), LoadResult::kPartlyLoaded);
+  EXPECT_EQ(Run().WireCellCount(), 0);
+}
+
 TEST_F(DataFileReader, SurvivesTruncatedAndGarbledFiles) {
   TypeThreeWire(3, false);
   Close("101.0");
