@@ -28,6 +28,9 @@ bool FieldBook::editWireKeyPress(int key, const std::string& entryText) {
 
   if (entryText.empty() || entryText == "0") return true;
   if (!ValidateThread(entryText, OrderCheck::kAfterLastWire)) return true;
+  // Typing goes on at the end of the book, whatever run is shown.
+  if (store_.RunIndex() != store_.RunCount())
+    ShowRunPage(store_.RunCount(), store_.LevelRuns(store_.RunCount()).ShownPage);
   const bool placed = PlaceReading(Format(ValueOf(entryText)));
   if (placed) {
     window_.EnableCommand(Command::Beginanotherlevelrun1, false);
