@@ -1,5 +1,6 @@
 #include "commands/hold_split.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "io/data_file.h"
@@ -22,17 +23,20 @@ Station StationOf(const FieldBook& book, int sequence) {
   return {index / book.RowsPerPage() + 1, index % book.RowsPerPage() + 1};
 }
 
-Station LastStation(const TLevelRun& run) { return {run.EntryPage, run.EntryRow}; }
 
-std::string TextAt(const TLevelRun& run, Station s, int slot) {
-  return TextOf(run.CellAt(s.page, s.row, slot));
+int ReadingCount(const FieldBook& book) {
+  int n = 0;
+  for (int r = 1; r <= book.Store().RunCount(); ++r) n += book.Store().LevelRuns(r).WireCellCount();
+  return n;
 }
 
-// The elevation a held point hands on: adjusted when its run was adjusted,
-// else as carried (an adjust dialog that was cancelled leaves no adjusted one).
-std::string HandedOnElevation(const TLevelRun& run, Station s) {
-  std::string t = TextAt(run, s, slAdjElev);
-  return t.empty() ? TextAt(run, s, slElev) : t;
+// Loads the scratch text into a book of its own first, so a reload that
+// would leave something out never touches the surveyor's book.
+bool ReloadsWhole(const std::string& text, int runs, int readings) {
+  NullBookWindow quiet;
+  FieldBook probe(quiet);
+  return LoadDataFile(probe, text) == LoadResult::kLoaded && probe.Store().RunCount() == runs &&
+         ReadingCount(probe) == readings;
 }
 
 }  // namespace
@@ -70,9 +74,10 @@ void Holdturningpoint1Click(FieldBook& book, DataFileNames& names, const std::st
   SplitRun(book, names, scratchPath);
 }
 
-bool SplitRun(FieldBook& book, DataFileNames& names, const std::string& scratchPath) {
+bool SplitRun(FieldBook& book, DataFileNames&, const std::string& scratchPath) {
   BookWindow& window = book.Window();
-  const int heldRun = book.Store().RunIndex();
+  RunStore& store = book.Store();
+  const int heldRun = store.RunIndex();
   const int shownPage = book.CurRun().ShownPage;
   const Station held = StationOf(book, book.SelectedReading);
   TCustLabel* closure = book.CurRun().CellAt(held.page, held.row, slClosure);
@@ -82,43 +87,47 @@ bool SplitRun(FieldBook& book, DataFileNames& names, const std::string& scratchP
   const std::string text = DataFileText(book);
   std::remove(scratchPath.c_str());
   std::string readBack;
-  if (!ReplaceFileContents(scratchPath, text) || !ReadFileContents(scratchPath, readBack) ||
-      readBack != text) {
-    // The book has not been released yet: leave it exactly as it was.
+  // The book is released only for a scratch file that reloads whole: every
+  // reading back, in one run more than before.
+  if (!ReplaceFileContents(scratchPath, text) || !ReadFileContents(scratchPath, readBack) || readBack != text ||
+      !ReloadsWhole(readBack, store.RunCount() + 1, ReadingCount(book))) {
     SetText(closure, closureBefore);
     window.ShowError("Can't hold the turning point: the scratch file " + scratchPath +
-                     " could not be written and read back");
+                     " could not be written and read back whole");
     window.SetStatus(kCouldNotHold);
     return false;
   }
 
-  const std::string captionName = names.OpenName.empty() ? names.FileName : names.OpenName;
-  OpenDataFile(book, scratchPath, captionName);
-  book.ShowRunPage(heldRun, shownPage);
+  // Loaded as the book's own text: the window keeps its caption.
+  LoadDataFile(book, readBack);
+  book.ShowRunPage(heldRun, std::min(shownPage, store.LevelRuns(heldRun).EntryPage));
   SetText(book.CurRun().CellAt(held.page, held.row, slClosure), std::string(kHoldMarker));
 
   // The surveyor gives the held point's elevation as the ending elevation.
   book.sbAdjustClick();
 
-  RunStore& store = book.Store();
   const TLevelRun& first = store.LevelRuns(heldRun);
   TLevelRun& rest = store.LevelRuns(heldRun + 1);
-  const std::string handedOn = HandedOnElevation(first, LastStation(first));
-  if (!TextAt(rest, LastStation(rest), slClosure).empty()) {
+  const std::string handedOn = book.ClosingElevation(first);
+  const bool restClosed = book.IsClosed(rest);
+  book.ShowRunPage(heldRun + 1, rest.EntryPage);
+  if (rest.StartElevCell) book.SetReadingText(rest.StartElevCell, handedOn);
+  book.Recalculate();
+  if (restClosed) {
     // The run before the split had been closed: the rest is closed again on
     // the same ending elevation, from its new start.
-    book.ShowRunPage(heldRun + 1, rest.EntryPage);
-    SetText(rest.StartElevCell, handedOn);
-    book.Recalculate();
     SetText(rest.CellAt(rest.EntryPage, rest.EntryRow, slClosure), std::string(kHoldMarker));
-    book.SetEndElevText(TextAt(rest, LastStation(rest), slAdjElev));
+    book.SetEndElevText(TextOf(rest.CellAt(rest.EntryPage, rest.EntryRow, slAdjElev)));
     book.AdjustLevelRun();
     book.AdjustFooter();
   } else {
     book.SetEndElevText(handedOn);
-    SetText(rest.StartElevCell, handedOn);
   }
-  book.ShowRunPage(heldRun, shownPage);
+  book.ShowRunPage(heldRun, std::min(shownPage, first.EntryPage));
+  // Typing goes on at the end of the book: the prompt names what it expects there.
+  const TLevelRun& last = store.LevelRuns(store.RunCount());
+  window.SetPrompt(book.Prompt(last.WireState, PromptStyle::kEntry));
+  window.EnableCommand(Command::editWire, true);
   book.Dirty = true;  // the split book is not the one on disk
   return true;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "commands/unit_conversion.h"
+
 namespace kemvot {
 
 namespace {
@@ -18,22 +20,62 @@ class CurrentValuesWhileOpen {
   ParamsDialog& dialog_;
 };
 
+// The second word of a footer "Elev= 105.000 Closure= ...": the ending elevation.
+std::string EndingOf(const std::string& footer) {
+  const std::size_t b = footer.find_first_not_of(' ', footer.find(' '));
+  if (b == std::string::npos) return "0";
+  return footer.substr(b, footer.find(' ', b) - b);
+}
+
+// After a switch of units every run is worked out again in the new unit,
+// and a closed run is closed again on its ending elevation converted.
+void RecomputeInNewUnit(FieldBook& book, long double factor) {
+  AdjustmentValues a = book.Adjustment();
+  a.AdjTotalDistance = static_cast<float>(a.AdjTotalDistance * factor);
+  long double ending = 0;
+  if (a.EndElevText != "0" && TryValueOf(a.EndElevText, ending)) a.EndElevText = book.Format(ending * factor);
+  book.SetAdjustment(a);
+  RunStore& store = book.Store();
+  const int shownRun = store.RunIndex(), shownPage = book.CurRun().ShownPage;
+  for (int r = 1; r <= store.RunCount(); ++r) {
+    book.ShowRunPage(r, store.LevelRuns(r).ShownPage);
+    book.Recalculate();
+    const TLevelRun& run = book.CurRun();
+    if (!book.IsClosed(run)) continue;
+    const std::string footerEnding = EndingOf(TextOf(run.CellAt(run.EntryPage, run.EntryRow, slClosure)));
+    if (footerEnding == "0" || !TryValueOf(footerEnding, ending)) continue;  // held, never adjusted
+    book.SetEndElevText(book.Format(ending * factor));
+    book.AdjustByType(a.AdjustType);
+  }
+  book.ShowRunPage(shownRun, shownPage);
+}
+
 }  // namespace
 
 void ModParamsClick(FieldBook& book, ParamsDialog& dialog) {
   dialog.NewRunMode = false;
+  const int measureBefore = book.Params().MeasureType;
+  bool accepted = false;
   {
     CurrentValuesWhileOpen currentValues(dialog);
     const std::string typedStart = book.Params().StartElevText;
     TCustLabel* startCell = book.CurRun().StartElevCell;
     if (startCell) book.SetStartElevText(startCell->text);
-    if (book.Window().RunParametersDialog()) {
-      if (startCell) startCell->text = book.Params().StartElevText;
+    accepted = book.Window().RunParametersDialog();
+    if (accepted) {
+      // A unit switch converted the cell from its number; the field replaces
+      // it only when the surveyor gave another start.
+      if (startCell && startCell->text != book.Params().StartElevText)
+        book.SetReadingText(startCell, book.Params().StartElevText);
     } else {
       book.SetStartElevText(typedStart);
     }
   }
-  book.Recalculate();
+  const int measureAfter = book.Params().MeasureType;
+  if (accepted && measureAfter != measureBefore && (measureAfter == 0 || measureAfter == 1))
+    RecomputeInNewUnit(book, measureAfter == 1 ? static_cast<long double>(kFeetToMeters) : kMetersToFeet);
+  else
+    book.Recalculate();
 }
 
 bool NewRunParameters(FieldBook& book, ParamsDialog& dialog, const std::function<bool()>& saveChanges) {

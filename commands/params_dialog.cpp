@@ -111,8 +111,11 @@ void ParamsDialog::FormActivate() {
     edDecimals = std::to_string(DecimalsOf(book_.Params().NumberFormat));
     SelectType(book_.Params().VerticalDatum);
     SelectOrder(book_.Params().LevelOrder);
-    // A run whose start has been given keeps its method and its name.
-    const bool started = book_.Params().StartElevText > "0";
+    // Once the book holds a reading its method and its run's name are fixed:
+    // the readings were taken in that method.
+    bool started = false;
+    for (int r = 1; r <= book_.Store().RunCount(); ++r)
+      started = started || book_.Store().LevelRuns(r).WireCellCount() > 0;
     rgLevelMethodEnabled = !started;
     edFileNameEnabled = !started;
     SelectLevelMethod(book_.Params().LevelMethod);
@@ -132,7 +135,13 @@ void ParamsDialog::FormActivate() {
 }
 
 void ParamsDialog::FormClose() {
-  if (Result != ModalResult::Ok && beforeSwitch_) beforeSwitch_->Restore();
+  if (Result != ModalResult::Ok && beforeSwitch_) {
+    // However the dialog was closed, it shows the unit the book is in again.
+    beforeSwitch_->Restore();
+    MetricShown = metricBeforeSwitch_;
+    rgMeasure_ = MetricShown ? 1 : 0;
+    SetUnitLabels(*this, MetricShown);
+  }
   beforeSwitch_.reset();
   Activated = false;
 }
@@ -174,8 +183,11 @@ bool ParamsDialog::CheckNumber(const std::string& text, ParamsControl control, c
 
 bool ParamsDialog::ValidateParms() {
   accepted_.reset();
-  if (edFileName.empty()) return Refuse("You must enter a filename", ParamsControl::edFileName);
-  if (!IsFileNameSafe(edFileName))
+  // The name of a run that holds readings can't be changed here: a name the
+  // book came with from elsewhere is no reason to refuse the other fields.
+  if (edFileNameEnabled && edFileName.empty())
+    return Refuse("You must enter a filename", ParamsControl::edFileName);
+  if (edFileNameEnabled && !IsFileNameSafe(edFileName))
     return Refuse("A run name can't contain any of \\ / : * ? \" < > |", ParamsControl::edFileName);
   long double start = 0, sight = 0, center = 0, bsfs = 0, avg = 0;
   if (!CheckNumber(edStartElev, ParamsControl::edStartElev, "You did not enter a valid elevation", start) ||
@@ -271,7 +283,10 @@ void ParamsDialog::rgMeasureExit() {
   if (rgMeasure_ == 0 || rgMeasure_ == 1) {
     const bool toMetric = rgMeasure_ == 1;
     if (toMetric != MetricShown) {
-      if (!beforeSwitch_) beforeSwitch_.emplace(book_);
+      if (!beforeSwitch_) {
+        beforeSwitch_.emplace(book_);
+        metricBeforeSwitch_ = MetricShown;
+      }
       try {
         SwitchUnits(*this, MetricShown, toMetric, book_, numberFormat_,
                     loadingIni_ ? FieldTexts::kKeep : FieldTexts::kConvert);

@@ -127,6 +127,7 @@ class ParamsDialog : public UnitFieldTexts {
   std::string numberFormat_ = "####0.000";
   bool loadingIni_ = false;
   std::optional<ReadingsSnapshot> beforeSwitch_;  // taken at the first switch of a showing
+  bool metricBeforeSwitch_ = false;
   std::optional<Accepted> accepted_;              // what ValidateParms read
 };
 

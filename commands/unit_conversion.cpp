@@ -10,31 +10,13 @@ std::array<std::string*, 5> FieldsOf(UnitFieldTexts& f) {
   return {&f.edAvgDistance, &f.edMaxDist, &f.edMaxCenter, &f.edStartElev, &f.edBSFSTol};
 }
 
-int DecimalsShown(std::string_view text) {
-  auto dot = text.find('.');
-  if (dot == std::string_view::npos) return 0;
-  int n = 0;
-  for (std::size_t i = dot + 1; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++n;
-  return n;
-}
-
-// A reading edited in place shows a new text over the value it was made with;
-// converting that old value would undo the edit, so such a cell starts from
-// what it shows.
-long double StartingValue(const TCustLabel& c) {
-  long double shown = 0, kept = 0;
-  if (!TryValueOf(c.text, shown)) return c.value;
-  if (TryValueOf(FormatFixed(c.value, DecimalsShown(c.text)), kept) && kept == shown) return c.value;
-  return shown;
-}
-
 template <class F>
 void ForEachConverted(FieldBook& book, F&& f) {
   RunStore& store = book.Store();
   for (int r = 1; r <= store.RunCount(); ++r) {
     TLevelRun& run = store.LevelRuns(r);
     for (int n = 1; n <= run.WireCellCount(); ++n) f(run.Reading(n));
-    if (r != store.RunIndex()) f(run.StartElevCell);
+    f(run.StartElevCell);
   }
 }
 
@@ -69,6 +51,10 @@ void ConvertUnitFields(UnitFieldTexts& f, bool toMetric, std::string_view format
 bool SwitchUnits(UnitFieldTexts& f, bool& metricShown, bool toMetric, FieldBook& book,
                  std::string_view format, FieldTexts texts) {
   if (toMetric == metricShown) return false;
+  // The start field showing the run's start follows the cell, which converts
+  // from the number it holds rather than from the rounded text.
+  const TCustLabel* startCell = book.CurRun().StartElevCell;
+  const bool fieldShowsStart = startCell && f.edStartElev == startCell->text;
   if (texts == FieldTexts::kConvert)
     ConvertUnitFields(f, toMetric, format);
   else
@@ -76,13 +62,16 @@ bool SwitchUnits(UnitFieldTexts& f, bool& metricShown, bool toMetric, FieldBook&
   metricShown = toMetric;
   if (!toMetric) book.StadiaFactor = 100;
   ConvertReadings(book, toMetric ? static_cast<long double>(kFeetToMeters) : kMetersToFeet, format);
+  if (fieldShowsStart && texts == FieldTexts::kConvert) f.edStartElev = startCell->text;
   return true;
 }
 
 void ConvertReadings(FieldBook& book, long double factor, std::string_view format) {
   ForEachConverted(book, [&](TCustLabel* c) {
     if (!c || c->text.empty()) return;
-    c->value = static_cast<double>(StartingValue(*c) * factor);
+    // From the number the reading was typed or corrected as, never from its
+    // text, which a change of decimals may have rounded.
+    c->value = static_cast<double>(static_cast<long double>(c->value) * factor);
     c->text = FormatValue(c->value, format);
   });
 }

@@ -49,10 +49,9 @@ enum class FieldTexts {
 bool SwitchUnits(UnitFieldTexts& f, bool& metricShown, bool toMetric, FieldBook& book,
                  std::string_view format, FieldTexts texts = FieldTexts::kConvert);
 
-// Every reading of every run, and the starting elevation of every run but the
-// current one (whose start the dialog gives), multiplied by `factor` and
-// written with `format`; empty cells stay empty, computed cells wait for the
-// recalculation.
+// Every reading and starting elevation of every run, multiplied by `factor`
+// and written with `format`; empty cells stay empty, computed cells wait for
+// the recalculation.
 void ConvertReadings(FieldBook& book, long double factor, std::string_view format);
 void EnglishToMetric(FieldBook& book);
 void MetricToEnglish(FieldBook& book);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace kemvot {
 
@@ -87,6 +88,11 @@ inline const std::string& TextOf(const TCustLabel* c) {
 }
 inline void SetText(TCustLabel* c, std::string text) {
   if (c) c->text = std::move(text);
+}
+
+// A footer ("Elev= ... Closure= ...") on a row's closure line ends its run.
+inline bool IsClosedText(std::string_view closure) {
+  return closure.size() > 4 && closure.substr(0, 4) == "Elev";
 }
 
 }  // namespace kemvot

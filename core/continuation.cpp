@@ -15,7 +15,10 @@ bool FieldBook::Beginanotherlevelrun1Click() {
     window_.ShowError("Can't start another Level Run - the last sight of this run is not complete");
     return false;
   }
-  return StartAnotherRun();
+  const std::string start = ClosingElevation(store_.LevelRuns(store_.RunCount()));
+  if (!StartAnotherRun()) return false;
+  SetStartElevText(start);
+  return true;
 }
 
 bool FieldBook::StartAnotherRun() {

@@ -50,6 +50,10 @@ void FieldBook::DeallocateLabels() {
   for (int n = 1; n <= kMaxRuns; ++n) store_.LevelRuns(n).Reset(params_.LevelMethod == 1);
   store_.SetRunCount(1);
   store_.SelectRun(1);
+  // No cell is left to be selected.
+  SelectedReading = 0;
+  CursorRow = 0;
+  CursorWire = 0;
 }
 
 long double FieldBook::GetMean(const TCustLabel* a, const TCustLabel* b, const TCustLabel* c) const {
@@ -59,6 +63,22 @@ long double FieldBook::GetMean(const TCustLabel* a, const TCustLabel* b, const T
   float fb = static_cast<float>(ValueOf(TextOf(b)));
   float fc = static_cast<float>(ValueOf(TextOf(c)));
   return (static_cast<long double>(fa) + fb + fc) * kThird;
+}
+
+void FieldBook::SetReadingText(TCustLabel* cell, const std::string& text) {
+  cell->text = text;
+  cell->value = static_cast<double>(ValueOf(text));
+}
+
+std::string FieldBook::ClosingElevation(const TLevelRun& run) const {
+  const std::string& adjusted = TextOf(run.CellAt(run.EntryPage, run.EntryRow, slAdjElev));
+  if (!adjusted.empty()) return adjusted;
+  const std::string& carried = TextOf(run.CellAt(run.EntryPage, run.EntryRow, slElev));
+  return carried.empty() ? params_.StartElevText : carried;
+}
+
+bool FieldBook::IsClosed(const TLevelRun& run) const {
+  return IsClosedText(TextOf(run.CellAt(run.EntryPage, run.EntryRow, slClosure)));
 }
 
 std::string FieldBook::TurningPointName(int page, int row) const {

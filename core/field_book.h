@@ -153,6 +153,14 @@ class FieldBook {
   std::string RunCaption() const;
   void UpdateCaptions();
 
+  // A reading corrected in place: the text shown and the number it stands for.
+  void SetReadingText(TCustLabel* cell, const std::string& text);
+  // The elevation a run hands on to the run after it: the last station's
+  // adjusted elevation, else its carried one.
+  std::string ClosingElevation(const TLevelRun& run) const;
+  // A run is closed while its last station carries a footer.
+  bool IsClosed(const TLevelRun& run) const;
+
   // Station name of a turning point row: "TP" + its number in the run.
   std::string TurningPointName(int page, int row) const;
 

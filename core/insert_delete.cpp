@@ -6,6 +6,14 @@
 
 namespace kemvot {
 
+namespace {
+// A reading's place moves: its text and the number it was made with go together.
+void MoveReading(const TCustLabel& from, TCustLabel& to) {
+  to.text = from.text;
+  to.value = from.value;
+}
+}  // namespace
+
 void FieldBook::GenEditOnClick(int sequence) {
   SelectedReading = sequence;
   CursorWire = WireOfReading(sequence);
@@ -46,9 +54,11 @@ void FieldBook::InsertRows(int after) {
   const int last = run.WireCellCount();
   if (after >= last || after < 1) return;
   const std::string inserted = run.Reading(last)->text;
-  for (int i = last; i > after + 1; --i) run.Reading(i)->text = run.Reading(i - 1)->text;
+  const double insertedValue = run.Reading(last)->value;
+  for (int i = last; i > after + 1; --i) MoveReading(*run.Reading(i - 1), *run.Reading(i));
   TCustLabel* placed = run.Reading(after + 1);
   placed->text = inserted;
+  placed->value = insertedValue;
   if (!placed->visible) sbNextClick();
   GenEditOnClick(after + 1);
 }
@@ -66,7 +76,7 @@ void FieldBook::DeleteRow(int sequence) {
   TLevelRun& run = CurRun();
   const int last = run.WireCellCount();
   if (last <= 1 || sequence < 1 || sequence > last) return;
-  for (int i = sequence; i < last; ++i) run.Reading(i)->text = run.Reading(i + 1)->text;
+  for (int i = sequence; i < last; ++i) MoveReading(*run.Reading(i + 1), *run.Reading(i));
   if (sequence == last) GenEditOnClick(last - 1);
   RollBackLastReading();
   window_.SetPrompt(Prompt(run.WireState, PromptStyle::kDeleted));
@@ -106,7 +116,7 @@ void FieldBook::RollBackLastReading() {
     run.WireState = found == 1 ? 6 : found - 1;
   else
     run.WireState = found == 1 ? 2 : 1;
-  const bool endsOnForesight = threeWire && found == 5;
+  const bool endsOnForesight = EndsOnCompleteForesight();
   window_.EnableCommand(Command::AdjustMenuItem, endsOnForesight);
   window_.EnableCommand(Command::sbAdjust, endsOnForesight);
 }

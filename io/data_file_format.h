@@ -19,8 +19,6 @@ inline int InRange(int v, int low, int high, int fallback) { return v >= low && 
 
 // A row whose closure text is a footer ("Elev= ... Closure= ...") ends its run.
 // Writer and reader use this one test, so they always agree on run ends.
-inline bool IsClosingText(std::string_view closure) {
-  return closure.size() > 4 && closure.substr(0, 4) == "Elev";
-}
+inline bool IsClosingText(std::string_view closure) { return IsClosedText(closure); }
 
 }  // namespace kemvot

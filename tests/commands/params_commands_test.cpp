@@ -30,14 +30,17 @@ class ParamsCommands : public ParamsFixture {
   }
 };
 
-TEST_F(ParamsCommands, ModifyKeepsTheMethodAndNameOfARunWhoseStartWasGiven) {
+// Whatever the start, a book holding a reading keeps its method: single-wire
+// would drop two wires of every three-wire sight.
+TEST_F(ParamsCommands, ModifyKeepsTheMethodAndNameOnceTheBookHoldsAReading) {
   struct Case {
     const char* start;
+    bool typed;
     bool locked;
-  } cases[] = {{"125", true}, {"-3", false}};
+  } cases[] = {{"125", true, true}, {"-3", true, true}, {"125", false, false}};
   for (const Case& c : cases) {
     Start(1, c.start);
-    Type({"5.120", "5.000", "4.880"});
+    if (c.typed) Type({"5.120", "5.000", "4.880"});
     bool nameEnabled = false, methodEnabled = false;
     std::string shownStart;
     window.parametersDialog = [&] {
@@ -53,7 +56,7 @@ TEST_F(ParamsCommands, ModifyKeepsTheMethodAndNameOfARunWhoseStartWasGiven) {
     ModParamsClick(book, dlg);
     EXPECT_EQ(nameEnabled, !c.locked) << c.start;
     EXPECT_EQ(methodEnabled, !c.locked) << c.start;
-    EXPECT_EQ(shownStart, TextOf(Run().StartElevCell));
+    if (c.typed) EXPECT_EQ(shownStart, TextOf(Run().StartElevCell));
   }
 }
 

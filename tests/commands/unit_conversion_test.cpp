@@ -61,7 +61,7 @@ TEST_F(UnitSwitch, OnlyNonEmptyReadingsChangeTheRestWaitsForRecalculation) {
   EXPECT_EQ(Run().Reading(1)->text, "3.048");
   EXPECT_EQ(Text(1, 1, slBSMean), "9.000");
   EXPECT_EQ(Text(1, 2, slElev), "104.000");
-  EXPECT_EQ(TextOf(Run().StartElevCell), "100.000");
+  EXPECT_EQ(TextOf(Run().StartElevCell), "30.480");
 }
 
 TEST_F(UnitSwitch, FeetBringTheStadiaFactorBackTo100MetersLeaveIt) {
@@ -90,7 +90,7 @@ TEST_F(UnitSwitch, AFieldThatIsNoNumberStopsTheSwitchBeforeAnythingChanges) {
 
 TEST_F(UnitSwitch, AReadingEditedInPlaceConvertsWhatItShows) {
   TypeOneSetup();
-  Run().Reading(1)->text = "10.500";  // an edit keeps the value it was made with
+  book.SetReadingText(Run().Reading(1), "10.500");
   ShowModify();
   dlg.SelectMeasure(1);
   EXPECT_EQ(Run().Reading(1)->text, "3.200");
@@ -109,7 +109,7 @@ TEST_F(UnitSwitch, EveryRunIsConvertedAndEarlierRunsKeepTheirStartInStep) {
   EXPECT_EQ(TextOf(first.StartElevCell), "30.480");
   EXPECT_EQ(Run().Reading(1)->text, "2.134");
   EXPECT_EQ(Run().Reading(1)->tag, 2001);
-  EXPECT_EQ(TextOf(Run().StartElevCell), "100.000");  // the dialog's field gives the current run's start
+  EXPECT_EQ(TextOf(Run().StartElevCell), "31.699");  // 104.000, where run 1 ended
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ TEST_F(StationTable, ListsEveryStationRowOfAThreeWireBook) {
   EXPECT_EQ(lines[8],
             "1,2,2,TP7,,,,4.040,3.780,3.520,,3.780,,113.030,113.040,,,,,,"
             "Elev= 113.040 Closure= -0.010 Allow err= 0.018,-notes-,102.000,0.010");
-  EXPECT_EQ(lines[9], "2,1,1,BM1,5.120,4.870,4.620,,,,4.870,,104.870,100.000,,,,,,,,-notes-,0.000,0.000");
+  // The continuation starts where the run before was closed.
+  EXPECT_EQ(lines[9], "2,1,1,BM1,5.120,4.870,4.620,,,,4.870,,117.910,113.040,,,,,,,,-notes-,0.000,0.000");
   EXPECT_EQ(lines[10], "2,1,2,,,,,,,,,,,,,,,,,,,,0.000,0.000");
 }
 
