@@ -263,17 +263,18 @@ void ParamsDialog::btnCancelClick() {
 bool ParamsDialog::btnDefaultsClick() {
   IniFile ini(files_.settingsPath);
   using namespace settings;
-  const bool written =
-      ini.WriteInteger(kMeasure.section, kMeasure.key, rgMeasure_) &&
-      ini.WriteString(kDecimals.section, kDecimals.key, edDecimals) &&
-      ini.WriteInteger(kLevelType.section, kLevelType.key, rgType_) &&
-      ini.WriteInteger(kOrder.section, kOrder.key, rgOrder_) &&
-      ini.WriteInteger(kLevelWireMethod.section, kLevelWireMethod.key, rgLevelMethod_) &&
-      ini.WriteString(kStartElevation.section, kStartElevation.key, edStartElev) &&
-      ini.WriteString(kMaxSightDistance.section, kMaxSightDistance.key, edMaxDist) &&
-      ini.WriteString(kMaxCenterWireDistance.section, kMaxCenterWireDistance.key, edMaxCenter) &&
-      ini.WriteString(kBSFSTolerance.section, kBSFSTolerance.key, edBSFSTol) &&
-      ini.WriteString(kAvgBSFSDistance.section, kAvgBSFSDistance.key, edAvgDistance);
+  const bool written = ini.WriteStrings({
+      {kMeasure.section, kMeasure.key, std::to_string(rgMeasure_)},
+      {kDecimals.section, kDecimals.key, edDecimals},
+      {kLevelType.section, kLevelType.key, std::to_string(rgType_)},
+      {kOrder.section, kOrder.key, std::to_string(rgOrder_)},
+      {kLevelWireMethod.section, kLevelWireMethod.key, std::to_string(rgLevelMethod_)},
+      {kStartElevation.section, kStartElevation.key, edStartElev},
+      {kMaxSightDistance.section, kMaxSightDistance.key, edMaxDist},
+      {kMaxCenterWireDistance.section, kMaxCenterWireDistance.key, edMaxCenter},
+      {kBSFSTolerance.section, kBSFSTolerance.key, edBSFSTol},
+      {kAvgBSFSDistance.section, kAvgBSFSDistance.key, edAvgDistance},
+  });
   if (!written) book_.Window().ShowError(ini.Error());
   return written;
 }

@@ -9,6 +9,7 @@
 
 #include "io/data_file.h"
 #include "io/data_file_format.h"
+#include "io/text_encoding.h"
 #include "io/text_lines.h"
 
 namespace kemvot {
@@ -322,7 +323,8 @@ LoadResult LoadDataFile(FieldBook& book, std::string_view text) {
     ~ReplayingWhileLoading() { book.Replaying = false; }
   } replaying(book);
   book.DeallocateLabels();
-  TextLines lines(text);
+  const std::string utf8 = TextAsUtf8(text);
+  TextLines lines(utf8);
   std::string numberFormat, startElev;
   if (!ReadHeader(book, lines, numberFormat, startElev)) {
     // The method may have been read: the empty run waits for its bench mark in it.

@@ -88,11 +88,11 @@ void IniFile::Load() {
   }
 }
 
-IniFile::Found IniFile::Find(std::string_view section, std::string_view key) const {
+IniFile::Found IniFile::Find(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
   Found f;
   bool inSection = false;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    Parsed p = Parse(lines_[i].text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    Parsed p = Parse(lines[i].text);
     if (p.kind == Parsed::kSection) {
       if (inSection) break;  // only the first section of that name counts
       if (SameName(p.name, section)) {
@@ -109,7 +109,7 @@ IniFile::Found IniFile::Find(std::string_view section, std::string_view key) con
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view fallback) const {
-  Found f = Find(Trim(section), Trim(key));
+  Found f = Find(lines_, Trim(section), Trim(key));
   if (f.key == npos) return std::string(fallback);
   return std::string(Unquote(Parse(lines_[f.key].text).value));
 }
@@ -129,39 +129,51 @@ std::string IniFile::LineEnd() const {
 #endif
 }
 
-bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  section = Trim(section);
-  key = Trim(key);
-  value = Trim(value);
+bool IniFile::CanKeep(std::string_view section, std::string_view key, std::string_view value) {
   if (section.empty() || HasAny(section, "]\r\n") || key.empty() || HasAny(key, "=\r\n") ||
       key.front() == '[' || key.front() == ';' || key.front() == '#' || HasAny(value, "\r\n")) {
     error_ = "Can't write [" + std::string(section) + "] " + std::string(key) + " to the settings file " +
              path_ + " - the name or value can't be kept in it";
     return false;
   }
+  return true;
+}
+
+void IniFile::Put(std::vector<Line>& lines, std::string_view section, std::string_view key,
+                  std::string_view value, const std::string& eol) {
+  Found f = Find(lines, section, key);
+  if (f.key != npos) {
+    // Keep the key as the file spells it; only its value changes.
+    std::string spelled(Parse(lines[f.key].text).name);
+    lines[f.key].text = spelled + "=" + std::string(value);
+    return;
+  }
+  std::vector<Line> added;
+  std::size_t after = f.last;
+  if (f.header == npos) {
+    added.push_back({"[" + std::string(section) + "]", eol});
+    after = lines.empty() ? npos : lines.size() - 1;
+  }
+  added.push_back({std::string(key) + "=" + std::string(value), eol});
+  if (after != npos && lines[after].end.empty()) lines[after].end = eol;
+  lines.insert(after == npos ? lines.begin() : lines.begin() + static_cast<std::ptrdiff_t>(after) + 1,
+               added.begin(), added.end());
+}
+
+bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  return WriteStrings({{section, key, value}});
+}
+
+bool IniFile::WriteStrings(const std::vector<IniEntry>& entries) {
+  for (const IniEntry& e : entries)
+    if (!CanKeep(Trim(e.section), Trim(e.key), Trim(e.value))) return false;
   if (unreadable_) {
     error_ = "Can't write the settings file " + path_ + " - it could not be read";
     return false;
   }
   const std::string eol = LineEnd();
   std::vector<Line> lines = lines_;
-  Found f = Find(section, key);
-  if (f.key != npos) {
-    // Keep the key as the file spells it; only its value changes.
-    std::string spelled(Parse(lines[f.key].text).name);
-    lines[f.key].text = spelled + "=" + std::string(value);
-  } else {
-    std::vector<Line> added;
-    std::size_t after = f.last;
-    if (f.header == npos) {
-      added.push_back({"[" + std::string(section) + "]", eol});
-      after = lines.empty() ? npos : lines.size() - 1;
-    }
-    added.push_back({std::string(key) + "=" + std::string(value), eol});
-    if (after != npos && lines[after].end.empty()) lines[after].end = eol;
-    lines.insert(after == npos ? lines.begin() : lines.begin() + static_cast<std::ptrdiff_t>(after) + 1,
-                 added.begin(), added.end());
-  }
+  for (const IniEntry& e : entries) Put(lines, Trim(e.section), Trim(e.key), Trim(e.value), eol);
   if (!Save(lines)) return false;
   lines_ = std::move(lines);
   error_.clear();

@@ -10,6 +10,11 @@
 
 namespace kemvot {
 
+// One key to write; the texts are looked at only during the write.
+struct IniEntry {
+  std::string_view section, key, value;
+};
+
 class IniFile {
  public:
   // Reads the file now; a missing file reads as an empty one.
@@ -23,6 +28,9 @@ class IniFile {
   // it); false when it could not, the file then being as it was (see Error()).
   bool WriteString(std::string_view section, std::string_view key, std::string_view value);
   bool WriteInteger(std::string_view section, std::string_view key, int value);
+  // Several keys in one replacement of the file: all of them or, when one
+  // can't be kept, none.
+  bool WriteStrings(const std::vector<IniEntry>& entries);
 
   const std::string& Path() const { return path_; }
   // Why the file could not be read or the last write failed; empty when all went well.
@@ -41,7 +49,10 @@ class IniFile {
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
   void Load();
-  Found Find(std::string_view section, std::string_view key) const;
+  static Found Find(const std::vector<Line>& lines, std::string_view section, std::string_view key);
+  bool CanKeep(std::string_view section, std::string_view key, std::string_view value);
+  static void Put(std::vector<Line>& lines, std::string_view section, std::string_view key,
+                  std::string_view value, const std::string& eol);
   bool Save(const std::vector<Line>& lines);
   std::string LineEnd() const;
 

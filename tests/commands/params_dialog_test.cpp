@@ -204,6 +204,19 @@ TEST_F(ParamsDialogTest, PermanentDefaultsAreWrittenKeptAmongForeignLinesAndLoad
   EXPECT_EQ(next.lblDistance, "Maximum Sight Distance in meters");
 }
 
+TEST_F(ParamsDialogTest, PermanentDefaultsWithARefusedValueLeaveTheSettingsFileAsItWas) {
+  const std::string before = "[Options]\r\nMeasure=0\r\nOrder=2\r\n";
+  dir.Write("LEVEL.INI", before);
+  ShowNewRun();
+  dlg.SelectMeasure(1);
+  dlg.SelectOrder(3);
+  dlg.edAvgDistance = "55\n[Options]";  // the last key written, and one a settings line can't hold
+  EXPECT_FALSE(dlg.btnDefaultsClick());
+  ASSERT_EQ(window.errors.size(), 1u);
+  EXPECT_NE(window.errors[0].find("can't be kept"), std::string::npos);
+  EXPECT_EQ(dir.Read("LEVEL.INI"), before);
+}
+
 TEST_F(ParamsDialogTest, StoredTextsReplaceTheOrderDefaultsAndBadChoicesReadAsDefaults) {
   dir.Write("LEVEL.INI",
             "[Options]\nMeasure=abc\nOrder=9\nLevelWireMethod=0\n[3wire]\nMaxSightDistance=250\n");

@@ -145,5 +145,26 @@ TEST(IniFile, AFailedWriteReportsAndChangesNothing) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "LEVEL.INI"));
 }
 
+TEST(IniFile, SeveralKeysAreWrittenTogetherOrNotAtAll) {
+  TempFolder dir;
+  dir.Write("LEVEL.INI", kHandMade);
+  IniFile ini(dir.File("LEVEL.INI"));
+  ASSERT_TRUE(
+      ini.WriteStrings({{"Options", "MEASURE", "0"}, {"Options", "Order", "3"}, {"New", "Key", "v"}}));
+  const std::string written = dir.Read("LEVEL.INI");
+  EXPECT_NE(written.find("measure=0\r\n"), std::string::npos);  // spelled as the file spells it
+  IniFile reread(dir.File("LEVEL.INI"));
+  EXPECT_EQ(reread.ReadInteger("options", "measure", 9), 0);
+  EXPECT_EQ(reread.ReadInteger("options", "order", 9), 3);
+  EXPECT_EQ(reread.ReadString("new", "key", ""), "v");
+
+  // One value the file can't keep, even the last, and none of the others is written.
+  EXPECT_FALSE(ini.WriteStrings(
+      {{"Options", "Measure", "1"}, {"Options", "Order", "1"}, {"Options", "Note", "a\nb"}}));
+  EXPECT_NE(ini.Error().find("Note"), std::string::npos);
+  EXPECT_EQ(dir.Read("LEVEL.INI"), written);
+  EXPECT_EQ(ini.ReadInteger("Options", "Measure", 9), 0);
+}
+
 }  // namespace
 }  // namespace kemvot::testing
