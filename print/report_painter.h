@@ -1,0 +1,44 @@
+#pragma once
+// The level run report painted on any paged Qt paint device: a printer, a
+// PDF writer, a print preview.
+
+#include <QFont>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include "print/report_layout.h"
+
+namespace kemvot {
+
+// "Courier" 10 pt, or the system's fixed-pitch font where no Courier (nor a
+// font with its metrics) is installed, so the columns line up.
+QFont ReportFont();
+
+// Paints laid-out pages with a painter already begun on `device` and given
+// the report font. The first page goes on the device's current page unless
+// `newPageFirst`.
+class PainterPages : public PageSink {
+ public:
+  PainterPages(QPainter& painter, QPagedPaintDevice& device, bool newPageFirst = false);
+  void StartPage() override;
+  void Line(int y, std::string_view text) override;
+  int Pages() const { return pages_; }
+
+ private:
+  QPainter& painter_;
+  QPagedPaintDevice& device_;
+  bool newPage_;
+  int ascent_;
+  int pages_ = 0;
+};
+
+// Sets the report font on the painter and returns the page metrics of its
+// device: the text height of "Hj" and the height of the page's paint area.
+PageMetrics PrepareReportPainter(QPainter& painter);
+
+// One job painted with a begun painter; `newPageFirst` for a job that
+// follows another on the same device. Returns the pages painted.
+int PaintReport(const FieldBook& book, ReportMode mode, const ReportHeading& heading, QPainter& painter,
+                QPagedPaintDevice& device, bool newPageFirst = false);
+
+}  // namespace kemvot
