@@ -7,10 +7,14 @@
 namespace kemvot {
 
 QFont ReportFont() {
-  QFont font(QStringLiteral("Courier"), 10);
-  font.setStyleHint(QFont::TypeWriter);
-  font.setFixedPitch(true);
-  if (QFontInfo(font).fixedPitch()) return font;
+  // Courier itself, else a font made to its metrics, so a line is as wide as on
+  // any other machine; else whatever fixed-pitch font the system has.
+  for (const char* family : {"Courier", "Courier New", "Liberation Mono", "Nimbus Mono PS", "Cousine"}) {
+    if (!QFontDatabase::hasFamily(QString::fromLatin1(family))) continue;
+    QFont font(QString::fromLatin1(family), 10);
+    font.setStyleHint(QFont::TypeWriter);
+    if (QFontInfo(font).fixedPitch()) return font;
+  }
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fixed.setPointSize(10);
   return fixed;
