@@ -31,7 +31,18 @@ PainterPages::PainterPages(QPainter& painter, QPagedPaintDevice& device, bool ne
     : painter_(painter),
       device_(device),
       newPage_(newPageFirst),
-      ascent_(QFontMetrics(painter.font(), painter.device()).ascent()) {}
+      ascent_(QFontMetrics(painter.font(), painter.device()).ascent()),
+      rawFont_(QRawFont::fromFont(QFont(painter.font(), painter.device()))) {
+  run_.setRawFont(rawFont_);
+  if (!rawFont_.isValid()) return;
+  QString ascii(128, u' ');
+  for (int c = 0; c < 128; ++c) ascii[c] = QChar(c);
+  const QList<quint32> glyphs = rawFont_.glyphIndexesForString(ascii);
+  if (glyphs.size() != 128) return;
+  const QList<QPointF> advances = rawFont_.advancesForGlyphIndexes(glyphs);
+  for (int c = 0; c < 128; ++c) ascii_[c] = {glyphs[c], advances[c].x()};
+  asciiReady_ = true;
+}
 
 void PainterPages::StartPage() {
   if (newPage_) device_.newPage();
@@ -41,7 +52,28 @@ void PainterPages::StartPage() {
 
 void PainterPages::Line(int y, std::string_view text) {
   // Lines are placed by the top of their text; Qt draws on the baseline.
-  painter_.drawText(kReportLeft, y + ascent_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  const QPointF origin(kReportLeft, y + ascent_);
+  inked_.clear();
+  positions_.clear();
+  qreal x = 0;
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (!asciiReady_ || c >= 128) {  // a note in another script: let Qt shape it
+      painter_.drawText(origin, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+      return;
+    }
+    // Blanks draw nothing but cost a PDF as much as any letter; most of a
+    // padded report line is blanks.
+    if (c != ' ') {
+      inked_.append(ascii_[c].glyph);
+      positions_.append(QPointF(x, 0));
+    }
+    x += ascii_[c].advance;
+  }
+  if (inked_.isEmpty()) return;
+  run_.setGlyphIndexes(inked_);
+  run_.setPositions(positions_);
+  painter_.drawGlyphRun(origin, run_);
 }
 
 int PaintReport(const FieldBook& book, ReportMode mode, const ReportHeading& heading, QPainter& painter,

@@ -3,6 +3,9 @@
 // PDF writer, a print preview.
 
 #include <QFont>
+#include <array>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -29,6 +32,18 @@ class PainterPages : public PageSink {
   QPagedPaintDevice& device_;
   bool newPage_;
   int ascent_;
+  // A report is plain ASCII in a fixed-pitch font: glyphs are placed directly
+  // instead of shaping each line, which the largest book cannot afford.
+  QRawFont rawFont_;
+  QGlyphRun run_;
+  struct Glyph {
+    quint32 glyph;
+    qreal advance;
+  };
+  std::array<Glyph, 128> ascii_{};
+  bool asciiReady_ = false;
+  QList<quint32> inked_;
+  QList<QPointF> positions_;
   int pages_ = 0;
 };
 
