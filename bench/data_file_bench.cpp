@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/field_book.h"
+#include "bench/largest_book.h"
 #include "commands/data_file_commands.h"
 
 namespace kemvot {
@@ -18,24 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRuns = 50;
-constexpr int kRowsPerRun = 500 * 6;
-
-// Written directly, so the benchmark does not depend on the writer it measures.
-std::string LargestBookText() {
-  std::string text =
-      "####0.000 100.000 0 0 2 1 200 0.000 200.000 300.000 0.020 200 0\n"
-      "Largest book\nN/A\nN/A\nN/A\nN/A\n";
-  // Each set-up climbs 1.000: the last station of a run is at 100 + 2999.
-  const std::string footer = "Elev= 3099.050 Closure= -0.050 Allow err= 0.038\n";
-  for (int run = 0; run < kRuns; ++run) {
-    if (run > 0) text += "100.000\n";
-    text += "2.100 2.000 1.900\n-notes-\n\n";
-    for (int row = 2; row < kRowsPerRun; ++row) text += "1.100 1.000 0.900 2.100 2.000 1.900\n-notes-\n\n";
-    text += "1.100 1.000 0.900\n-notes-\n" + footer;
-  }
-  return text;
-}
+using bench::LargestBookText;
 
 const std::string& Folder() {
   static const std::string folder = [] {

@@ -1,29 +1,47 @@
 // kemvot-cli: the field book's data files without a window.
+#include <clocale>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "core/field_book.h"
 #include "commands/data_file_commands.h"
+#include "core/field_book.h"
 #include "io/station_table.h"
+#include "print/report_layout.h"
+#ifdef KEMVOT_CLI_PDF
+#include "cli/report_pdf.h"
+#endif
 
 namespace kemvot {
 namespace {
 
-const char* const kUsage = "usage: kemvot-cli table FILE.VOT";
+const char* const kUsage =
+    "usage: kemvot-cli table FILE.VOT\n"
+    "       kemvot-cli report FILE.VOT [--pdf OUT.pdf] [--date TEXT]";
 
 const char* const kHelp =
     "usage: kemvot-cli table FILE.VOT\n"
+    "       kemvot-cli report FILE.VOT [--pdf OUT.pdf] [--date TEXT]\n"
     "\n"
-    "Loads a level run data file the way the program's Open command does and writes\n"
-    "every station row of every run to standard output as CSV, one line a row, each\n"
-    "field the text its cell shows. Messages the program would show go to standard\n"
-    "error.\n"
+    "Loads a level run data file the way the program's Open command does.\n"
     "\n"
-    "Exit status: 0 when the whole file was loaded; 1 when it could not be read, its\n"
-    "header is damaged (nothing is written to standard output), or only part of it\n"
-    "could be loaded or loading showed an error (the rows loaded are written); 2 for bad usage.\n";
+    "table   writes every station row of every run to standard output as CSV, one\n"
+    "        line a row, each field the text its cell shows.\n"
+    "report  writes the level run report, the detail report then the bench-mark\n"
+    "        summary, as plain text to standard output: letter pages of 72 units an\n"
+    "        inch with six lines an inch, separated by a form feed. --pdf writes it\n"
+    "        as a PDF file instead; --date puts TEXT in the heading in place of the\n"
+    "        current date and time.\n"
+    "\n"
+    "Messages the program would show go to standard error.\n"
+    "\n"
+    "Exit status: 0 when the whole file was loaded (and the report written); 1 when\n"
+    "it could not be read, its header is damaged (nothing is written), only part of\n"
+    "it could be loaded or loading showed an error (what was loaded is written), or\n"
+    "the output could not be written; 2 for bad usage.\n";
 
 // Every message box goes to standard error; questions are answered No, and
 // the open dialog "chooses" the file named on the command line.
@@ -50,19 +68,87 @@ class ConsoleWindow : public NullBookWindow {
   std::string file_;
 };
 
+// Loads the file named on the command line; nothing when nothing usable was loaded.
+std::optional<LoadResult> Load(FieldBook& book, DataFileNames& names) {
+  const std::optional<LoadResult> result = OpenRunClick(book, names);
+  if (!result || *result == LoadResult::kUnreadable || *result == LoadResult::kInvalidFormat) return std::nullopt;
+  return result;
+}
+
+// A load that showed an error did not go as it should, whatever it loaded.
+int Finish(LoadResult result, const ConsoleWindow& window, const char* what) {
+  std::cout.flush();
+  if (!std::cout) {
+    std::cerr << "error: could not write the " << what << '\n';
+    return 1;
+  }
+  return result == LoadResult::kLoaded && window.errors == 0 ? 0 : 1;
+}
+
 int Table(const std::string& file) {
   ConsoleWindow window(file);
   FieldBook book(window);
   DataFileNames names;
-  const std::optional<LoadResult> result = OpenRunClick(book, names);
-  if (!result || *result == LoadResult::kUnreadable || *result == LoadResult::kInvalidFormat) return 1;
+  const std::optional<LoadResult> result = Load(book, names);
+  if (!result) return 1;
   WriteStationTable(book, std::cout);
-  std::cout.flush();
-  if (!std::cout) {
-    std::cerr << "error: could not write the table\n";
-    return 1;
+  return Finish(*result, window, "table");
+}
+
+// Now, in the date and time format of the user's locale.
+std::string LocalDateTime() {
+  std::setlocale(LC_TIME, "");
+  const std::time_t now = std::time(nullptr);
+  char buf[128];
+  const std::size_t n = std::strftime(buf, sizeof buf, "%x %X", std::localtime(&now));
+  return std::string(buf, n);
+}
+
+struct ReportArgs {
+  std::string file;
+  std::optional<std::string> pdf;
+  std::optional<std::string> date;
+};
+
+std::optional<ReportArgs> ParseReportArgs(const std::vector<std::string>& args) {
+  ReportArgs parsed;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if ((a == "--pdf" || a == "--date") && i + 1 < args.size()) {
+      (a == "--pdf" ? parsed.pdf : parsed.date) = args[++i];
+    } else if (a.starts_with("-") || !parsed.file.empty()) {
+      return std::nullopt;
+    } else {
+      parsed.file = a;
+    }
   }
-  return *result == LoadResult::kLoaded && window.errors == 0 ? 0 : 1;
+  if (parsed.file.empty() || (parsed.pdf && parsed.pdf->empty())) return std::nullopt;
+  return parsed;
+}
+
+int Report(int& argc, char** argv, const ReportArgs& args) {
+#ifndef KEMVOT_CLI_PDF
+  (void)argc;
+  (void)argv;
+  if (args.pdf) {
+    std::cerr << "error: --pdf is not available: this kemvot-cli was built without Qt\n";
+    return 2;
+  }
+#endif
+  ConsoleWindow window(args.file);
+  FieldBook book(window);
+  DataFileNames names;
+  const std::optional<LoadResult> result = Load(book, names);
+  if (!result) return 1;
+  const ReportHeading heading{names.FileName, args.date ? *args.date : LocalDateTime()};
+#ifdef KEMVOT_CLI_PDF
+  if (args.pdf) {
+    if (!WriteReportPdf(argc, argv, book, heading, *args.pdf)) return 1;
+    return *result == LoadResult::kLoaded && window.errors == 0 ? 0 : 1;
+  }
+#endif
+  WritePlainTextReport(book, heading, std::cout);
+  return Finish(*result, window, "report");
 }
 
 }  // namespace
@@ -73,9 +159,11 @@ int main(int argc, char** argv) {
     std::cout << kemvot::kHelp;
     return 0;
   }
-  if (argc != 3 || std::strcmp(argv[1], "table") != 0) {
-    std::cerr << kemvot::kUsage << '\n';
-    return 2;
+  if (argc == 3 && std::strcmp(argv[1], "table") == 0) return kemvot::Table(argv[2]);
+  if (argc >= 3 && std::strcmp(argv[1], "report") == 0) {
+    const auto args = kemvot::ParseReportArgs(std::vector<std::string>(argv + 2, argv + argc));
+    if (args) return kemvot::Report(argc, argv, *args);
   }
-  return kemvot::Table(argv[2]);
+  std::cerr << kemvot::kUsage << '\n';
+  return 2;
 }

@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev
   libqt6svg6 desktop-file-utils
   libgtest-dev googletest libbenchmark-dev
+  fonts-liberation poppler-utils
 )
 
 missing=()

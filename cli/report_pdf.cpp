@@ -1,0 +1,23 @@
+#include "cli/report_pdf.h"
+
+#include <QGuiApplication>
+#include <iostream>
+
+#include "print/report_printing.h"
+
+namespace kemvot {
+
+bool WriteReportPdf(int& argc, char** argv, const FieldBook& book, const ReportHeading& heading,
+                    const std::string& path) {
+  // Fonts need an application object, never a screen.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  QString error;
+  if (!ExportLevelRunPdf(book, heading, QString::fromStdString(path), &error)) {
+    std::cerr << "error: " << error.toStdString() << '\n';
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kemvot
