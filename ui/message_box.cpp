@@ -132,4 +132,10 @@ void MessageBox::clearShown() { State().shown.clear(); }
 
 int MessageBox::pendingAnswers() { return static_cast<int>(State().answers.size() + State().files.size()); }
 
+void MessageBox::reset() {
+  State().answers.clear();
+  State().files.clear();
+  State().shown.clear();
+}
+
 }  // namespace kemvot

@@ -37,6 +37,8 @@ class MessageBox {
   static void clearShown();
   // Anything queued and not yet used.
   static int pendingAnswers();
+  // Forgets every queued answer and shown text.
+  static void reset();
 };
 
 }  // namespace kemvot
