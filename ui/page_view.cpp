@@ -25,22 +25,33 @@ PageView::PageView(FieldBook& book, QWidget* parent) : QWidget(parent), book_(bo
   setObjectName(QStringLiteral("pnlBg"));
   setFixedSize(kPanelWidth, kPanelHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  MakeFonts();
+}
+
+void PageView::MakeFonts() {
+  for (int kind = 0; kind <= kClosure; ++kind) {
+    const CellLooks& looks = LooksOf(kind);
+    const QString name = looks.fontName ? QString::fromLatin1(looks.fontName) : fontName_;
+    fonts_[kind] = DesignFont(name, fontSize_ + looks.fontSizeOffset, looks.bold, looks.italic);
+    heights_[kind] = QFontMetrics(fonts_[kind]).height();
+  }
 }
 
 void PageView::SetDisplayFont(int size, const QString& name) {
   fontSize_ = size;
   fontName_ = name;
+  MakeFonts();
   update();
 }
 
-QFont PageView::FontOf(const TCustLabel& cell) const {
-  const CellLooks& looks = cell.Looks();
-  const QString name = looks.fontName ? QString::fromLatin1(looks.fontName) : fontName_;
-  return DesignFont(name, fontSize_ + looks.fontSizeOffset, looks.bold, looks.italic);
-}
+namespace {
+int KindIndex(const TCustLabel& cell) { return cell.kind >= 0 && cell.kind <= kClosure ? cell.kind : kStation; }
+}  // namespace
+
+QFont PageView::FontOf(const TCustLabel& cell) const { return fonts_[KindIndex(cell)]; }
 
 QRect PageView::CellRect(const TCustLabel& cell) const {
-  return QRect(cell.left, cell.top, cell.Width(), QFontMetrics(FontOf(cell)).height());
+  return QRect(cell.left, cell.top, cell.Width(), heights_[KindIndex(cell)]);
 }
 
 void PageView::PaintBackground(QPainter& p, const QRect& area) {
@@ -86,15 +97,13 @@ void PageView::PaintBackground(QPainter& p, const QRect& area) {
 
 void PageView::PaintCell(QPainter& p, const TCustLabel& cell) const {
   if (cell.text.empty()) return;
-  const QFont font = FontOf(cell);
-  const QRect rect(cell.left, cell.top, cell.Width(), QFontMetrics(font).height());
-  p.setFont(font);
+  const QRect rect = CellRect(cell);
+  p.setFont(fonts_[KindIndex(cell)]);
   p.setPen(ColourOf(cell.Looks().colour));
   // A label cuts its text at its width.
-  p.save();
   p.setClipRect(rect);
   p.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(cell.text));
-  p.restore();
+  p.setClipping(false);
 }
 
 void PageView::PaintPage(QPainter& p) const {

@@ -4,6 +4,7 @@
 // A full book holds millions of cells; none of them is a widget.
 
 #include <QFont>
+#include <array>
 #include <QWidget>
 
 #include "core/field_book.h"
@@ -49,9 +50,14 @@ class PageView : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  void MakeFonts();
+
   FieldBook& book_;
   int fontSize_ = 8;
   QString fontName_ = QStringLiteral("Arial");
+  // One font and line height per cell kind, made when the display font changes.
+  std::array<QFont, kClosure + 1> fonts_;
+  std::array<int, kClosure + 1> heights_{};
 };
 
 template <class F>
