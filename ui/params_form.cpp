@@ -19,6 +19,7 @@ QLineEdit* Edit(QWidget* parent, const char* name, int maxLength) {
   auto* e = new QLineEdit(parent);
   e->setObjectName(QString::fromLatin1(name));
   if (maxLength > 0) e->setMaxLength(maxLength);
+  e->setMinimumWidth(maxLength >= 25 ? 180 : 90);
   return e;
 }
 
@@ -152,6 +153,7 @@ TfrmParams::TfrmParams(ParamsDialog& model, QWidget* parent) : QDialog(parent), 
     int decimals = 0;
     if (TryIntegerOf(model_.edDecimals, decimals)) model_.edDecimalsExit();
   });
+  Pull();
 }
 
 bool TfrmParams::Run() {
