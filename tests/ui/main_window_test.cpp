@@ -38,6 +38,8 @@ void OnDialog(std::function<void(D*)> act, bool* seen) {
     if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
       *seen = true;
       act(d);
+      // A failed check inside `act` returns early: close the dialog rather than hang.
+      if (d->isVisible()) d->reject();
     } else if (++*tries < 200) {
       QTimer::singleShot(5, *poll);
     }
