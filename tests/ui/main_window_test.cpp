@@ -57,7 +57,8 @@ void TypeInto(QWidget* parent, const char* name, const QString& text) {
 void Click(QWidget* parent, const char* name) {
   auto* b = parent->findChild<QAbstractButton*>(QString::fromLatin1(name));
   QVERIFY2(b, name);
-  QTest::mouseClick(b, Qt::LeftButton);
+  // Near the left edge: a radio button answers on its mark and its text only.
+  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
 }
 
 QAction* Item(TfrmLevel& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
