@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps configure build test bench clean
+.PHONY: deps configure build test bench run clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -18,6 +18,9 @@ test: build
 
 bench: build
 	$(BUILD)/bench/kemvot_bench
+
+run: build
+	$(BUILD)/app/kemvot
 
 clean:
 	rm -rf $(BUILD)

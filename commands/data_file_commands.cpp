@@ -75,7 +75,12 @@ std::optional<LoadResult> OpenRunClick(FieldBook& book, DataFileNames& names) {
   if (!SaveBeforeDiscard(book, names)) return std::nullopt;
   const std::optional<std::string> chosen = window.ChooseFileToOpen();
   if (!chosen) return std::nullopt;
-  const LoadResult result = OpenDataFile(book, *chosen, *chosen);
+  return OpenChosenRun(book, names, *chosen);
+}
+
+LoadResult OpenChosenRun(FieldBook& book, DataFileNames& names, const std::string& path) {
+  BookWindow& window = book.Window();
+  const LoadResult result = OpenDataFile(book, path, path);
   if (result == LoadResult::kUnreadable || result == LoadResult::kInvalidFormat) {
     // Nothing of the file is in the book: no name is left for a Save to
     // write the empty book over it.
@@ -84,9 +89,9 @@ std::optional<LoadResult> OpenRunClick(FieldBook& book, DataFileNames& names) {
       window.EnableCommand(c, false);
     return result;
   }
-  book.SetRunName(RunNameOf(*chosen));
-  names.FileName = *chosen;
-  names.OpenName = *chosen;
+  book.SetRunName(RunNameOf(path));
+  names.FileName = path;
+  names.OpenName = path;
 
   for (Command c : {Command::lblThread, Command::editWire, Command::btnOk, Command::EditMenu,
                     Command::SaveRun1, Command::SaveRunAs1, Command::sbSave, Command::sbPrint,

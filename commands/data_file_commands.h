@@ -34,6 +34,9 @@ void SaveRunAs1Click(FieldBook& book, DataFileNames& names);
 // cancelled or unsaved data could not be saved.
 std::optional<LoadResult> OpenRunClick(FieldBook& book, DataFileNames& names);
 
+// What Open does once a file is chosen (also for a file named on the command line).
+LoadResult OpenChosenRun(FieldBook& book, DataFileNames& names, const std::string& path);
+
 // Asked before the book's data is discarded (New Run, Open, leaving the
 // program) when it has unsaved changes. True when the caller may go on:
 // the data was saved, or the user chose not to save it. False when saving

@@ -6,6 +6,8 @@ packages=(
   g++ make cmake ninja-build pkg-config
   qt6-base-dev
   libqt6svg6 desktop-file-utils
+  fonts-liberation
+  xvfb xauth imagemagick
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation poppler-utils
 )

@@ -1,0 +1,141 @@
+// The main window: a page turn on a full run with the new page painted, the
+// start-up to the first shown window, and the memory the window adds to the
+// largest book.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QWindow>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "commands/data_file_commands.h"
+#include "commands/window_settings.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+#include "ui/page_view.h"
+
+namespace kemvot {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRowsPerRun = 500 * 6;
+
+// `runs` closed three-wire runs of 500 pages; written directly, not by the writer.
+std::string BookText(int runs) {
+  std::string text =
+      "####0.000 100.000 0 0 2 1 200 0.000 200.000 300.000 0.020 200 0\n"
+      "Window bench\nN/A\nN/A\nN/A\nN/A\n";
+  const std::string footer = "Elev= 3099.050 Closure= -0.050 Allow err= 0.038\n";
+  for (int run = 0; run < runs; ++run) {
+    if (run > 0) text += "100.000\n";
+    text += "2.100 2.000 1.900\n-notes-\n\n";
+    for (int row = 2; row < kRowsPerRun; ++row) text += "1.100 1.000 0.900 2.100 2.000 1.900\n-notes-\n\n";
+    text += "1.100 1.000 0.900\n-notes-\n" + footer;
+  }
+  return text;
+}
+
+std::string BookFile(int runs) {
+  const fs::path folder = fs::temp_directory_path() / ("kemvot-window-bench-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const fs::path path = folder / ("book" + std::to_string(runs) + ".VOT");
+  if (!fs::exists(path)) std::ofstream(path, std::ios::binary) << BookText(runs);
+  return path.string();
+}
+
+std::size_t HeapBytes() { return mallinfo2().uordblks; }
+
+void BM_PageTurnFullRunPainted(benchmark::State& state) {
+  TfrmLevel window(MainWindowFiles{BookFile(1) + ".ini"});
+  window.OpenAtStartUp(QString::fromStdString(BookFile(1)));
+  if (window.Book().Store().PageCount() != 500) state.SkipWithError("the run did not load whole");
+  window.GoLastPage();
+  QImage image(kPanelWidth, kPanelHeight, QImage::Format_ARGB32_Premultiplied);
+  bool back = true;
+  for (auto _ : state) {
+    if (back)
+      window.sbPrevClick();
+    else
+      window.sbNextClick();
+    back = !back;
+    QPainter painter(&image);
+    window.Page()->PaintPage(painter);
+  }
+  state.counters["pages"] = window.Book().Store().PageCount();
+}
+BENCHMARK(BM_PageTurnFullRunPainted)->Unit(benchmark::kMillisecond);
+
+// The painting alone, for comparison with the turn.
+void BM_PaintPage(benchmark::State& state) {
+  TfrmLevel window(MainWindowFiles{BookFile(1) + ".ini"});
+  window.OpenAtStartUp(QString::fromStdString(BookFile(1)));
+  QImage image(kPanelWidth, kPanelHeight, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    window.Page()->PaintPage(painter);
+  }
+}
+BENCHMARK(BM_PaintPage)->Unit(benchmark::kMillisecond);
+
+void BM_StartUpToShownWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    auto window = std::make_unique<TfrmLevel>();
+    window->show();
+    while (!window->windowHandle() || !window->windowHandle()->isExposed())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartUpToShownWindow)->Unit(benchmark::kMillisecond);
+
+// Heap of the largest book loaded in the window, against the same book held
+// by the core alone: the difference is what the window adds.
+void BM_MemoryLargestBookInWindow(benchmark::State& state) {
+  const std::string path = BookFile(50);
+  for (auto _ : state) {
+    std::size_t before = HeapBytes();
+    {
+      NullBookWindow none;
+      FieldBook book(none);
+      OpenDataFile(book, path);
+      state.counters["core_MB"] = static_cast<double>(HeapBytes() - before) / (1 << 20);
+    }
+    before = HeapBytes();
+    auto window = std::make_unique<TfrmLevel>(MainWindowFiles{path + ".ini"});
+    const std::size_t empty = HeapBytes();
+    window->OpenAtStartUp(QString::fromStdString(path));
+    window->show();
+    QCoreApplication::processEvents();
+    state.counters["window_MB"] = static_cast<double>(HeapBytes() - before) / (1 << 20);
+    state.counters["empty_window_MB"] = static_cast<double>(empty - before) / (1 << 20);
+    state.counters["pages"] = window->Book().Store().PageCount();
+  }
+}
+BENCHMARK(BM_MemoryLargestBookInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kemvot
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QElapsedTimer clock;
+  clock.start();
+  QApplication app(argc, argv);
+  std::fprintf(stderr, "QApplication start-up: %.1f ms\n", clock.nsecsElapsed() / 1e6);
+  kemvot::MessageBox::setHeadless(true);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,490 @@
+// The main window through its real widgets, headless.
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+#include "commands/window_settings.h"
+#include "ui/adjust_form.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+#include "ui/page_view.h"
+#include "ui/params_form.h"
+
+namespace kemvot {
+namespace {
+
+// Runs `act` on the modal dialog of type D as soon as it is up.
+template <class D>
+void OnDialog(std::function<void(D*)> act, bool* seen) {
+  auto tries = std::make_shared<int>(0);
+  auto poll = std::make_shared<std::function<void()>>();
+  *poll = [act, seen, tries, poll] {
+    if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
+      *seen = true;
+      act(d);
+      // A failed check inside `act` returns early: close the dialog rather than hang.
+      if (d->isVisible()) d->reject();
+    } else if (++*tries < 200) {
+      QTimer::singleShot(5, *poll);
+    }
+  };
+  QTimer::singleShot(0, *poll);
+}
+
+void TypeInto(QWidget* parent, const char* name, const QString& text) {
+  auto* e = parent->findChild<QLineEdit*>(QString::fromLatin1(name));
+  QVERIFY2(e, name);
+  e->selectAll();
+  QTest::keyClicks(e, text);
+}
+
+void Click(QWidget* parent, const char* name) {
+  auto* b = parent->findChild<QAbstractButton*>(QString::fromLatin1(name));
+  QVERIFY2(b, name);
+  // Near the left edge: a radio button answers on its mark and its text only.
+  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+}
+
+QAction* Item(TfrmLevel& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
+QString Text(TfrmLevel& w, const char* label) { return w.findChild<QLabel*>(QString::fromLatin1(label))->text(); }
+
+// New Run through the real parameters dialog; false when the dialog never came up.
+bool StartRun(TfrmLevel& w, const QString& name, const QString& start) {
+  bool seen = false;
+  OnDialog<TfrmParams>(
+      [&](TfrmParams* d) {
+        TypeInto(d, "edFileName", name);
+        TypeInto(d, "edStartElev", start);
+        Click(d, "btnOK");
+      },
+      &seen);
+  Item(w, "NewRun")->trigger();
+  return seen;
+}
+
+void TypeReading(TfrmLevel& w, const char* reading) {
+  auto* e = w.findChild<QLineEdit*>(QStringLiteral("editWire"));
+  // The last reading stays selected: the next one is typed over it.
+  QTest::keyClicks(e, QString::fromLatin1(reading));
+  QTest::keyClick(e, Qt::Key_Return);
+}
+
+const char* const kBacksight[] = {"5.120", "4.870", "4.620"};
+const char* const kForesight[] = {"3.980", "3.720", "3.460"};
+
+void TypeSetups(TfrmLevel& w, int setups) {
+  for (const char* r : kBacksight) TypeReading(w, r);
+  for (int i = 0; i < setups; ++i) {
+    for (const char* r : kForesight) TypeReading(w, r);
+    for (const char* r : kBacksight) TypeReading(w, r);
+  }
+}
+
+QString Record(const char* const (&fs)[3], const char* const (&bs)[3]) {
+  return QStringLiteral("%1 %2 %3 %4 %5 %6\n-notes-\n\n").arg(fs[0], fs[1], fs[2], bs[0], bs[1], bs[2]);
+}
+
+// A book of two runs: run 1 closes on its 12th row (two pages), run 2 has
+// 15 rows (three pages).
+QString TwoRunBook() {
+  QString t = QStringLiteral("####0.000 100.000 0 0 2 1 40 0.000 200.000 300.000 0.020 40 0\nN/A\nN/A\nN/A\nN/A\nN/A\n");
+  t += QStringLiteral("5.120 4.870 4.620\n-notes-\n\n");
+  for (int i = 0; i < 10; ++i) t += Record(kForesight, kBacksight);
+  t += QStringLiteral("3.980 3.720 3.460\n-notes-\nElev= 110.000 Closure= 0.000 Allow err= 0.010\n0\n");
+  t += QStringLiteral("5.120 4.870 4.620\n-notes-\n\n");
+  for (int i = 0; i < 14; ++i) t += Record(kForesight, kBacksight);
+  return t;
+}
+
+void WriteFile(const QString& path, const QString& text) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(text.toUtf8());
+}
+
+QString ReadFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Every cell text of the book's runs, for comparing two books.
+QStringList BookTexts(FieldBook& book) {
+  QStringList texts;
+  for (int n = 1; n <= book.Store().RunCount(); ++n) {
+    TLevelRun& run = book.Store().LevelRuns(n);
+    for (int p = 1; p <= run.EntryPage; ++p)
+      for (int r = 1; r <= book.RowsPerPage(); ++r)
+        for (int s = 0; s < kCellSlots; ++s)
+          if (const TCustLabel* c = run.CellAt(p, r, s)) texts << QString::fromStdString(c->text);
+  }
+  return texts;
+}
+
+QStringList ShownTexts(PageView* view) {
+  QStringList texts;
+  view->ForEachShownCell([&](const TCustLabel& c) { texts << QString::fromStdString(c.text); });
+  return texts;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    oldDir_ = QDir::currentPath();
+    QDir::setCurrent(dir_->path());
+    MessageBox::setHeadless(true);
+    MessageBox::clearShown();
+  }
+  void cleanup() {
+    QDir::setCurrent(oldDir_);
+    dir_.reset();
+    const int unused = MessageBox::pendingAnswers();
+    MessageBox::reset();
+    QCOMPARE(unused, 0);
+  }
+
+  void startsIdleWithNothingToSaveOrEnter() {
+    TfrmLevel w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Kem Vot"));
+    QCOMPARE(Text(w, "StatusBar1"), QStringLiteral("Status: Idle "));
+    QCOMPARE(Text(w, "lblPage"), QStringLiteral("Page 1 of 1"));
+    QCOMPARE(Text(w, "lblRun"), QStringLiteral("Level Run 1 of 1"));
+    for (Command c : {Command::editWire, Command::btnOk, Command::sbSave, Command::sbAdjust, Command::SaveRun1,
+                      Command::SaveRunAs1, Command::EditMenu, Command::Beginanotherlevelrun1})
+      QVERIFY(!w.IsCommandEnabled(c));
+    QStringList menus;
+    for (QAction* a : w.menuBar()->actions()) menus << a->text();
+    QCOMPARE(menus, (QStringList{"&File", "&Edit", "&Font", "&Adjust", "A&bout"}));
+    QStringList file;
+    for (QAction* a : w.menuBar()->actions().first()->menu()->actions()) file << a->text();
+    QCOMPARE(file, (QStringList{"&New Run", "&Open Run...", "&Save Run", "Save Run &As...", "&Printer Setup...",
+                                "&Print Level Run", "&Exit"}));
+    QVERIFY(Item(w, "MediumFont1")->isChecked());
+  }
+
+  void newRunThroughTheParametersDialog() {
+    TfrmLevel w;
+    bool seen = false;
+    QString design;
+    OnDialog<TfrmParams>(
+        [&](TfrmParams* d) {
+          design = d->findChild<QLineEdit*>("edMaxDist")->text();
+          TypeInto(d, "edFileName", "R1");
+          Click(d, "btnOK");  // the starting elevation is still 0
+          QVERIFY(d->isVisible());
+          TypeInto(d, "edStartElev", "100");
+          Click(d, "rgMeasure_1");  // metric: the 3rd-order sight distance follows
+          QCOMPARE(d->findChild<QLineEdit*>("edMaxDist")->text(), QStringLiteral("91.44"));
+          QCOMPARE(d->findChild<QLabel*>("lblDistance")->text(), QStringLiteral("Maximum Sight Distance in meters"));
+          Click(d, "rgMeasure_0");
+          Click(d, "btnOK");
+        },
+        &seen);
+    Item(w, "NewRun")->trigger();
+    QVERIFY(seen);
+    QCOMPARE(design, QStringLiteral("300"));
+    QCOMPARE(MessageBox::shown(), QStringList{"You did not enter a valid elevation"});
+    QCOMPARE(w.windowTitle(), QStringLiteral("Kem Vot - Level Run [R1.vot]"));
+    QCOMPARE(Text(w, "StatusBar1"), QStringLiteral("Status: New Level Run ready"));
+    QCOMPARE(Text(w, "lblThread"), QStringLiteral("Back Sight Wire #1:"));
+    for (Command c : {Command::editWire, Command::btnOk, Command::SaveRun1, Command::SaveRunAs1, Command::EditMenu})
+      QVERIFY(w.IsCommandEnabled(c));
+    QVERIFY(!w.IsCommandEnabled(Command::sbSave));
+    // Feet to meters and back: the start is written with the run's decimals.
+    QCOMPARE(w.Book().Params().StartElevText, std::string("100.000"));
+  }
+
+  void cancelledNewRunKeepsTheRunAndAsksNoSaveLater() {
+    TfrmLevel w;
+    QVERIFY(StartRun(w, "R1", "100"));
+    TypeReading(w, "5.120");
+    bool seen = false;
+    MessageBox::setNextAnswer(Answer::No);  // do not save the old run
+    OnDialog<TfrmParams>([&](TfrmParams* d) { Click(d, "btnCancel"); }, &seen);
+    Item(w, "NewRun")->trigger();
+    QVERIFY(seen);
+    QCOMPARE(w.Book().CurRun().WireCellCount(), 1);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Kem Vot - Level Run [R1.vot]"));
+    MessageBox::clearShown();
+    QVERIFY(w.close());
+    QVERIFY(MessageBox::shown().isEmpty());
+  }
+
+  void threeWireRunAcrossAPageBreak() {
+    TfrmLevel w;
+    QVERIFY(StartRun(w, "R1", "100"));
+    auto enabled = [&](Command c) { return w.IsCommandEnabled(c); };
+    TypeReading(w, "5.120");
+    QVERIFY(enabled(Command::sbSave));
+    QVERIFY(!enabled(Command::sbAdjust));
+    TypeReading(w, "4.870");
+    TypeReading(w, "4.620");
+    QCOMPARE(Text(w, "lblThread"), QStringLiteral("Fore Sight Wire #1"));
+    for (const char* r : kForesight) TypeReading(w, r);
+    QVERIFY(enabled(Command::sbAdjust));
+    QVERIFY(enabled(Command::AdjustMenuItem));
+    TypeReading(w, "5.120");  // half a set-up: nothing to adjust
+    QVERIFY(!enabled(Command::sbAdjust));
+    TypeReading(w, "4.870");
+    TypeReading(w, "4.620");
+    // Six station rows fill page 1; the foresight of the sixth set-up opens page 2.
+    for (int i = 0; i < 5; ++i) {
+      for (const char* r : kForesight) TypeReading(w, r);
+      for (const char* r : kBacksight) TypeReading(w, r);
+    }
+    QCOMPARE(Text(w, "lblPage"), QStringLiteral("Page 2 of 2"));
+    QCOMPARE(w.Book().CurRun().ShownPage, 2);
+    QVERIFY(ShownTexts(w.Page()).contains(QStringLiteral("TP6")));
+    QVERIFY(!ShownTexts(w.Page()).contains(QStringLiteral("TP1")));
+    QVERIFY(!enabled(Command::sbAdjust));
+    QVERIFY(w.Book().Dirty);
+    // A wire larger than the one before is refused and the run stays as it was.
+    TypeReading(w, "3.980");
+    const int readings = w.Book().CurRun().WireCellCount();
+    TypeReading(w, "9.000");
+    QCOMPARE(w.Book().CurRun().WireCellCount(), readings);
+    QVERIFY(MessageBox::shown().contains("Data entry error - the wire value must be less than the previous value"));
+  }
+
+  void adjustThroughTheDialog() {
+    TfrmLevel w;
+    QVERIFY(StartRun(w, "R1", "100"));
+    TypeSetups(w, 2);
+    for (const char* r : kForesight) TypeReading(w, r);
+    bool seen = false;
+    bool stayedOpen = false;
+    OnDialog<TfrmAdjust>(
+        [&](TfrmAdjust* d) {
+          QVERIFY(!d->findChild<QLineEdit*>("edTotDistance")->isVisibleTo(d));  // three-wire
+          auto* elev = d->findChild<QLineEdit*>("edEndElevation");
+          QTest::keyClick(elev, Qt::Key_Return);  // nothing typed yet
+          stayedOpen = d->isVisible();
+          QTest::keyClicks(elev, "103.500");
+          QTest::keyClick(elev, Qt::Key_Return);
+        },
+        &seen);
+    w.findChild<QToolButton*>("sbAdjust")->click();
+    QVERIFY(seen);
+    QVERIFY(stayedOpen);
+    QVERIFY(MessageBox::shown().contains("You must enter the ending elevation"));
+    QCOMPARE(Text(w, "StatusBar1"), QStringLiteral("Status: Adjusted Level Run by distance"));
+    const TLevelRun& run = w.Book().CurRun();
+    const QString footer = QString::fromStdString(TextOf(run.CellAt(run.EntryPage, run.EntryRow, slClosure)));
+    QVERIFY2(footer.startsWith("Elev= 103.500 Closure= "), qPrintable(footer));
+    QCOMPARE(QString::fromStdString(TextOf(run.CellAt(run.EntryPage, run.EntryRow, slAdjElev))),
+             QStringLiteral("103.500"));
+    QVERIFY(w.IsCommandEnabled(Command::Beginanotherlevelrun1));
+    // The continuation starts run 2 on a page of its own.
+    Item(w, "Beginanotherlevelrun1")->trigger();
+    QCOMPARE(Text(w, "lblRun"), QStringLiteral("Level Run 2 of 2"));
+    QCOMPARE(Text(w, "lblPage"), QStringLiteral("Page 2 of 2"));
+    TypeReading(w, "5.120");
+    QVERIFY(!w.IsCommandEnabled(Command::Beginanotherlevelrun1));
+  }
+
+  void saveAsAndOpenRoundTrip() {
+    TfrmLevel w;
+    QVERIFY(StartRun(w, "R1", "100"));
+    TypeSetups(w, 7);
+    const QStringList before = BookTexts(w.Book());
+    const QString path = QDir::current().filePath("copy.VOT");
+    MessageBox::setNextFile(path);
+    Item(w, "SaveRunAs1")->trigger();
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(w.windowTitle(), "Kem Vot - Level Run [" + path + "]");
+    QCOMPARE(Text(w, "StatusBar1"), QStringLiteral("Status: Level Run written to disk"));
+    QVERIFY(!w.Book().Dirty);
+
+    TfrmLevel other;
+    MessageBox::setNextFile(path);
+    other.findChild<QToolButton*>("sbOpen")->click();
+    QCOMPARE(BookTexts(other.Book()), before);
+    QCOMPARE(Text(other, "StatusBar1"), QStringLiteral("Status: Level Run loaded from disk"));
+    QCOMPARE(Text(other, "lblPage"), QStringLiteral("Page 1 of 2"));
+    for (Command c : {Command::editWire, Command::SaveRun1, Command::EditMenu, Command::sbSave})
+      QVERIFY(other.IsCommandEnabled(c));
+    // Saving it again writes the same bytes.
+    const QString again = QDir::current().filePath("again.VOT");
+    MessageBox::setNextFile(again);
+    Item(other, "SaveRunAs1")->trigger();
+    QCOMPARE(ReadFile(again), ReadFile(path));
+  }
+
+  void pagesAcrossTwoRuns() {
+    WriteFile("two.VOT", TwoRunBook());
+    TfrmLevel w;
+    w.OpenAtStartUp("two.VOT");
+    QCOMPARE(Text(w, "lblPage"), QStringLiteral("Page 1 of 5"));
+    QCOMPARE(Text(w, "lblRun"), QStringLiteral("Level Run 1 of 2"));
+    auto* next = w.findChild<QToolButton*>("sbNext");
+    auto* prev = w.findChild<QToolButton*>("sbPrev");
+    struct Step {
+      QToolButton* button;
+      const char* page;
+      const char* run;
+      const char* station;  // a station name painted on that page
+    } steps[] = {
+        {prev, "Page 1 of 5", "Level Run 1 of 2", "BM1"},  {next, "Page 2 of 5", "Level Run 1 of 2", "TP6"},
+        {next, "Page 3 of 5", "Level Run 2 of 2", "BM1"},  {next, "Page 4 of 5", "Level Run 2 of 2", "TP6"},
+        {next, "Page 5 of 5", "Level Run 2 of 2", "TP14"}, {next, "Page 5 of 5", "Level Run 2 of 2", "TP14"},
+        {prev, "Page 4 of 5", "Level Run 2 of 2", "TP6"},  {prev, "Page 3 of 5", "Level Run 2 of 2", "BM1"},
+        {prev, "Page 2 of 5", "Level Run 1 of 2", "TP11"},
+    };
+    for (const Step& s : steps) {
+      QTest::mouseClick(s.button, Qt::LeftButton);
+      QCOMPARE(Text(w, "lblPage"), QString::fromLatin1(s.page));
+      QCOMPARE(Text(w, "lblRun"), QString::fromLatin1(s.run));
+      QVERIFY2(ShownTexts(w.Page()).contains(QString::fromLatin1(s.station)), s.page);
+    }
+    w.GoLastPage();
+    QCOMPARE(Text(w, "lblPage"), QStringLiteral("Page 5 of 5"));
+    w.GoFirstPage();
+    QCOMPARE(Text(w, "lblPage"), QStringLiteral("Page 1 of 5"));
+    QVERIFY(MessageBox::shown().isEmpty());
+  }
+
+  void aBadPathOnTheCommandLineLeavesAnEmptyWindow() {
+    TfrmLevel w;
+    w.OpenAtStartUp("missing.VOT");
+    QCOMPARE(MessageBox::shown(), QStringList{"Error reading data file"});
+    QCOMPARE(w.windowTitle(), QStringLiteral("Kem Vot"));
+    QVERIFY(!w.IsCommandEnabled(Command::editWire));
+    QVERIFY(!w.IsCommandEnabled(Command::SaveRun1));
+    QVERIFY(w.close());
+  }
+
+  void resizeSnapsAndKeepsThePanelCentred() {
+    TfrmLevel w;
+    w.show();
+    struct Case {
+      QSize asked, got;
+    } cases[] = {{{700, 500}, {800, 600}}, {{1000, 700}, {1000, 700}}, {{800, 599}, {800, 600}}};
+    for (const Case& c : cases) {
+      w.resize(c.asked);
+      QCoreApplication::processEvents();
+      QCOMPARE(w.size(), c.got);
+      const WindowLayout l = LayoutForSize(c.got.width(), c.got.height(), 90);
+      QCOMPARE(w.Page()->pos(), QPoint(l.panelLeft, l.panelTop));
+      auto* next = w.findChild<QToolButton*>("sbNext");
+      auto* prev = w.findChild<QToolButton*>("sbPrev");
+      auto* page = w.findChild<QLabel*>("lblPage");
+      QCOMPARE(next->x(), c.got.width() - 36);
+      QCOMPARE(prev->x(), next->x() - 27);
+      QCOMPARE(page->geometry().right() + 1, prev->x() - 10);
+    }
+  }
+
+  void windowSettingsAreWrittenOnCloseAndReadBack() {
+    WriteFile("LEVEL.INI", "; kept by hand\n[Config]\nFontSize=Large\n[Options]\nOrder=1\n");
+    {
+      TfrmLevel w;
+      QVERIFY(Item(w, "LargeFOnt1")->isChecked());
+      QCOMPARE(w.Page()->DisplayFontSize(), 10);
+      w.show();
+      w.resize(900, 650);
+      w.move(30, 40);
+      QCoreApplication::processEvents();
+      QVERIFY(w.close());
+    }
+    const QString ini = ReadFile("LEVEL.INI");
+    QVERIFY(ini.startsWith("; kept by hand\n[Config]\nFontSize=Large\n[Options]\nOrder=1\n"));
+    QVERIFY2(ini.contains("Width=900") && ini.contains("Height=650"), qPrintable(ini));
+    TfrmLevel again;
+    QCOMPARE(again.size(), QSize(900, 650));
+    QCOMPARE(again.pos(), QPoint(30, 40));
+
+    // The font choice is matched exactly: lower case checks nothing and keeps size 8.
+    WriteFile("LEVEL.INI", "[Config]\nFontSize=large\n");
+    TfrmLevel lower;
+    QCOMPARE(lower.Page()->DisplayFontSize(), 8);
+    for (const char* item : {"SmallFont1", "MediumFont1", "LargeFOnt1", "CustomFont"})
+      QVERIFY(!Item(lower, item)->isChecked());
+  }
+
+  void closeWithUnsavedChanges() {
+    struct Case {
+      const char* name;
+      Answer answer;
+      bool chooseFile;
+      bool written;
+    } cases[] = {
+        {"yes", Answer::Yes, true, true},
+        {"no", Answer::No, false, false},
+        {"yes, save dialog cancelled", Answer::Yes, false, false},
+    };
+    for (const Case& c : cases) {
+      const QString path = QDir::current().filePath(QStringLiteral("%1.VOT").arg(c.name));
+      TfrmLevel w;
+      QVERIFY(StartRun(w, "R1", "100"));
+      TypeReading(w, "5.120");
+      MessageBox::clearShown();
+      MessageBox::setNextAnswer(c.answer);
+      if (c.answer == Answer::Yes) MessageBox::setNextFile(c.chooseFile ? std::optional<QString>(path) : std::nullopt);
+      QVERIFY2(w.close(), c.name);
+      QCOMPARE(MessageBox::shown(), QStringList{"Some data has changed, save (Y/N)? "});
+      QCOMPARE(QFile::exists(path), c.written);
+      if (c.written) QVERIFY(ReadFile(path).contains("5.120"));
+    }
+  }
+
+  void aReadingIsPaintedWhereItsCellIs() {
+    TfrmLevel w;
+    QVERIFY(StartRun(w, "R1", "100"));
+    TypeReading(w, "5.120");
+    const TCustLabel* reading = w.Book().CurRun().Reading(1);
+    QVERIFY(reading);
+    const QRect cell = w.Page()->CellRect(*reading);
+    QCOMPARE(w.Page()->CellAt(cell.center()), reading);
+
+    QImage page(kPanelWidth, kPanelHeight, QImage::Format_RGB32);
+    QImage expected(page.size(), page.format());
+    QImage background(page.size(), page.format());
+    {
+      QPainter p(&page);
+      w.Page()->PaintPage(p);
+      QPainter e(&expected);
+      PageView::PaintBackground(e, page.rect());
+      e.setRenderHint(QPainter::TextAntialiasing, true);
+      w.Page()->PaintCell(e, *reading);
+      QPainter b(&background);
+      PageView::PaintBackground(b, page.rect());
+    }
+    int inked = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      for (int x = cell.left(); x <= cell.right(); ++x) {
+        QCOMPARE(page.pixel(x, y), expected.pixel(x, y));
+        if (page.pixel(x, y) != background.pixel(x, y)) ++inked;
+      }
+    QVERIFY2(inked > 20, "the reading's text is drawn inside its cell");
+  }
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  QString oldDir_;
+};
+
+}  // namespace kemvot
+
+QTEST_MAIN(kemvot::MainWindowTest)
+#include "main_window_test.moc"

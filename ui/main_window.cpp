@@ -1,0 +1,403 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+#include <exception>
+
+#include "commands/data_file_commands.h"
+#include "commands/hold_split.h"
+#include "commands/params_commands.h"
+#include "commands/window_commands.h"
+#include "ui/adjust_form.h"
+#include "ui/fonts.h"
+#include "ui/message_box.h"
+#include "ui/page_view.h"
+#include "ui/params_form.h"
+#include "ui/toolbar_icons.h"
+
+namespace kemvot {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr int kStripTop = 2;
+constexpr int kLblPageWidth = 90;
+}  // namespace
+
+TfrmLevel::TfrmLevel(MainWindowFiles files, QWidget* parent)
+    : QMainWindow(parent),
+      files_(std::move(files)),
+      book_(*this),
+      paramsModel_(book_, names_.FileName, ParamsDialogFiles{files_.settingsPath, {}}),
+      adjustModel_(book_),
+      insertModel_(book_) {
+  setObjectName(QStringLiteral("frmLevel"));
+  setWindowTitle(QStringLiteral("Kem Vot"));
+  setMinimumSize(kMinWindowWidth, kMinWindowHeight);
+
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("central"));
+  setCentralWidget(central);
+  pnlBg_ = new PageView(book_, central);
+  BuildEntryStrip(central);
+  BuildMenus();
+  StatusBar1_ = new QLabel(QStringLiteral("Status: Idle "), this);
+  StatusBar1_->setObjectName(QStringLiteral("StatusBar1"));
+  statusBar()->addWidget(StatusBar1_, 1);
+  statusBar()->setSizeGripEnabled(true);
+
+  frmParams_ = new TfrmParams(paramsModel_, this);
+  frmAdjust_ = new TfrmAdjust(adjustModel_, this);
+  FormCreate();
+}
+
+TfrmLevel::~TfrmLevel() = default;
+
+void TfrmLevel::FormCreate() {
+  int screenWidth = 1024, screenHeight = 768;
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    screenWidth = screen->geometry().width();
+    screenHeight = screen->geometry().height();
+  }
+  settings_ = ReadWindowSettings(files_.settingsPath, screenWidth, screenHeight);
+  resize(settings_.Width, settings_.Height);
+  move(settings_.Left, settings_.Top);
+
+  const DisplayFontChoice font = ChooseDisplayFont(settings_.FontSize, settings_.CustomFontSize);
+  CheckFontItem(font.checked);
+  StartUpCommandStates(*this);
+  book_.AllocLabelHeaders();
+  book_.UpdateCaptions();
+  book_.Dirty = false;
+  AdjustFontSize(font.size);
+}
+
+void TfrmLevel::BuildEntryStrip(QWidget* central) {
+  struct Tool {
+    const char* name;
+    const char* tip;
+    Glyph glyph;
+    void (TfrmLevel::*slot)();
+  };
+  const Tool tools[] = {
+      {"sbNew", "New Level Run", Glyph::New, &TfrmLevel::NewRunClick},
+      {"sbOpen", "Open Level Run", Glyph::Open, &TfrmLevel::OpenRunClick},
+      {"sbSave", "Save Level Run", Glyph::Save, &TfrmLevel::SaveRun1Click},
+      {"sbAdjust", "Adjust Level Run", Glyph::Adjust, &TfrmLevel::AdjustMenuItemClick},
+      {"sbPrint", "Print Level Run", Glyph::Print, &TfrmLevel::PrintRun1Click},
+      {"sbExit", "Exit", Glyph::Exit, &TfrmLevel::Exit1Click},
+      {"sbHelp", "Help", Glyph::Help, &TfrmLevel::sbHelpClick},
+  };
+  int left = 0;
+  for (const Tool& t : tools) {
+    auto* b = new QToolButton(central);
+    b->setObjectName(QString::fromLatin1(t.name));
+    b->setToolTip(QString::fromLatin1(t.tip));
+    b->setIcon(GlyphIcon(t.glyph));
+    b->setAutoRaise(true);
+    b->setGeometry(left, kStripTop, kButtonWidth, kButtonHeight);
+    b->setFocusPolicy(Qt::NoFocus);
+    connect(b, &QToolButton::clicked, this, t.slot);
+    toolbar_[t.name] = b;
+    left += kButtonWidth;
+  }
+
+  lblThread_ = new QLabel(QStringLiteral("Back Sight  Wire #1"), central);
+  lblThread_->setObjectName(QStringLiteral("lblThread"));
+  lblThread_->setGeometry(left + 8, kStripTop, 112, kButtonHeight);
+  editWire_ = new QLineEdit(central);
+  editWire_->setObjectName(QStringLiteral("editWire"));
+  editWire_->setToolTip(
+      QStringLiteral("This edit field allows you to enter a sequenced order of wire readings"));
+  editWire_->setGeometry(lblThread_->geometry().right() + 2, kStripTop, 63, kButtonHeight);
+  btnOk_ = new QPushButton(QStringLiteral("&OK"), central);
+  btnOk_->setObjectName(QStringLiteral("btnOk"));
+  btnOk_->setGeometry(editWire_->geometry().right() + 4, kStripTop, kButtonWidth, kButtonHeight);
+  lblRun_ = new QLabel(central);
+  lblRun_->setObjectName(QStringLiteral("lblRun"));
+  lblRun_->setGeometry(btnOk_->geometry().right() + 1 + 15, kStripTop, 120, kButtonHeight);
+  sbPrev_ = new QToolButton(central);
+  sbPrev_->setObjectName(QStringLiteral("sbPrev"));
+  sbPrev_->setToolTip(QStringLiteral("Previous page"));
+  sbPrev_->setIcon(GlyphIcon(Glyph::Prev));
+  sbPrev_->setGeometry(730, kStripTop, kButtonWidth, kButtonHeight);
+  sbNext_ = new QToolButton(central);
+  sbNext_->setObjectName(QStringLiteral("sbNext"));
+  sbNext_->setToolTip(QStringLiteral("Next page"));
+  sbNext_->setIcon(GlyphIcon(Glyph::Next));
+  sbNext_->setGeometry(757, kStripTop, kButtonWidth, kButtonHeight);
+  for (QToolButton* b : {sbPrev_, sbNext_}) b->setFocusPolicy(Qt::NoFocus);
+  lblPage_ = new QLabel(central);
+  lblPage_->setObjectName(QStringLiteral("lblPage"));
+  lblPage_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblPage_->setGeometry(640, kStripTop, kLblPageWidth, kButtonHeight);
+
+  connect(editWire_, &QLineEdit::returnPressed, this, &TfrmLevel::editWireEnter);
+  connect(btnOk_, &QPushButton::clicked, this, &TfrmLevel::btnOkClick);
+  connect(sbPrev_, &QToolButton::clicked, this, &TfrmLevel::sbPrevClick);
+  connect(sbNext_, &QToolButton::clicked, this, &TfrmLevel::sbNextClick);
+}
+
+void TfrmLevel::BuildMenus() {
+  auto add = [this](QMenu* menu, const char* name, const char* caption, void (TfrmLevel::*slot)()) {
+    QAction* a = menu->addAction(QString::fromLatin1(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("FileMenu"));
+  add(file, "NewRun", "&New Run", &TfrmLevel::NewRunClick);
+  add(file, "OpenRun", "&Open Run...", &TfrmLevel::OpenRunClick);
+  actions_[Command::SaveRun1] = add(file, "SaveRun1", "&Save Run", &TfrmLevel::SaveRun1Click);
+  actions_[Command::SaveRunAs1] = add(file, "SaveRunAs1", "Save Run &As...", &TfrmLevel::SaveRunAs1Click);
+  add(file, "PrinterSetup1", "&Printer Setup...", &TfrmLevel::PrinterSetup1Click);
+  add(file, "PrintRun1", "&Print Level Run", &TfrmLevel::PrintRun1Click);
+  add(file, "Exit1", "&Exit", &TfrmLevel::Exit1Click);
+
+  EditMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
+  EditMenu_->setObjectName(QStringLiteral("EditMenu"));
+  actions_[Command::EditMenu] = EditMenu_->menuAction();
+  add(EditMenu_, "ModParams", "&Modify level params...", &TfrmLevel::ModParamsClick);
+  add(EditMenu_, "InsertMode1", "&Insert wire readings... (INS)", &TfrmLevel::InsertMode1Click);
+  add(EditMenu_, "Deletewirereading1", "&Delete wire reading (DEL)", &TfrmLevel::Deletewirereading1Click);
+
+  QMenu* font = menuBar()->addMenu(QStringLiteral("&Font"));
+  font->setObjectName(QStringLiteral("Font1"));
+  fontItems_[FontItem::Small] = add(font, "SmallFont1", "&Small Font", &TfrmLevel::SmallFont1Click);
+  fontItems_[FontItem::Medium] = add(font, "MediumFont1", "&Medium Font", &TfrmLevel::MediumFont1Click);
+  fontItems_[FontItem::Large] = add(font, "LargeFOnt1", "&Large Font", &TfrmLevel::LargeFont1Click);
+  fontItems_[FontItem::Custom] = add(font, "CustomFont", "&Custom Font", &TfrmLevel::CustomFontClick);
+  for (auto& [item, action] : fontItems_) action->setCheckable(true);
+
+  QMenu* adjust = menuBar()->addMenu(QStringLiteral("&Adjust"));
+  adjust->setObjectName(QStringLiteral("AdjustMenu"));
+  actions_[Command::AdjustMenuItem] =
+      add(adjust, "AdjustMenuItem", "&Adjust Level Run", &TfrmLevel::AdjustMenuItemClick);
+  actions_[Command::Beginanotherlevelrun1] = add(adjust, "Beginanotherlevelrun1",
+                                                 "&Start another Level Run (continuation)",
+                                                 &TfrmLevel::Beginanotherlevelrun1Click);
+  actions_[Command::Holdturningpoint1] =
+      add(adjust, "Holdturningpoint1", "&Hold turning point", &TfrmLevel::Holdturningpoint1Click);
+
+  QMenu* about = menuBar()->addMenu(QStringLiteral("A&bout"));
+  about->setObjectName(QStringLiteral("AboutMenu"));
+  add(about, "AboutKEMSoftware1", "&KEM Software", &TfrmLevel::AboutKEMSoftware1Click);
+  add(about, "ContactInformation1", "Contact Information", &TfrmLevel::ContactInformation1Click);
+
+  // F1 runs Help wherever the focus is.
+  auto* help = new QAction(this);
+  help->setShortcut(QKeySequence(Qt::Key_F1));
+  help->setShortcutContext(Qt::WindowShortcut);
+  connect(help, &QAction::triggered, this, &TfrmLevel::sbHelpClick);
+  addAction(help);
+}
+
+void TfrmLevel::CheckFontItem(FontItem item) {
+  for (auto& [i, action] : fontItems_) action->setChecked(i == item);
+}
+
+void TfrmLevel::AdjustFontSize(int size) {
+  const QFont strip = DesignFont(QStringLiteral("Arial"), size);
+  for (QWidget* w : std::initializer_list<QWidget*>{lblThread_, lblRun_, editWire_, btnOk_, lblPage_})
+    w->setFont(strip);
+  pnlBg_->SetDisplayFont(size, Q(settings_.CustomFontName));
+}
+
+template <class F>
+void TfrmLevel::RunCommand(F&& command) {
+  try {
+    command();
+  } catch (const std::exception& e) {
+    MessageBox::Show(this, MessageBox::Kind::Error, QString::fromLocal8Bit(e.what()));
+  } catch (...) {
+    MessageBox::Show(this, MessageBox::Kind::Error, QStringLiteral("An unexpected error stopped the command."));
+  }
+  pnlBg_->update();
+}
+
+// --- BookWindow ---
+
+void TfrmLevel::ShowError(const std::string& text) { MessageBox::Show(this, MessageBox::Kind::Error, Q(text)); }
+
+void TfrmLevel::ShowInformation(const std::string& text) {
+  MessageBox::Show(this, MessageBox::Kind::Information, Q(text));
+}
+
+bool TfrmLevel::ConfirmYesNo(const std::string& text) { return MessageBox::AskYesNo(this, Q(text)) == Answer::Yes; }
+
+Answer TfrmLevel::ConfirmYesNoCancel(const std::string& text) { return MessageBox::AskYesNoCancel(this, Q(text)); }
+
+void TfrmLevel::SetStatus(const std::string& text) { StatusBar1_->setText(Q(text)); }
+
+void TfrmLevel::SetPrompt(const std::string& text) { lblThread_->setText(Q(text)); }
+
+void TfrmLevel::SetEntryText(const std::string& text) { editWire_->setText(Q(text)); }
+
+void TfrmLevel::SelectEntryText() { editWire_->selectAll(); }
+
+void TfrmLevel::FocusEntry() {
+  if (editWire_->isEnabled()) editWire_->setFocus();
+}
+
+void TfrmLevel::SetPageCaption(const std::string& text) { lblPage_->setText(Q(text)); }
+
+void TfrmLevel::SetRunCaption(const std::string& text) { lblRun_->setText(Q(text)); }
+
+QWidget* TfrmLevel::Control(Command command) const {
+  switch (command) {
+    case Command::editWire:
+      return editWire_;
+    case Command::btnOk:
+      return btnOk_;
+    case Command::lblThread:
+      return lblThread_;
+    case Command::sbSave:
+      return toolbar_.at("sbSave");
+    case Command::sbAdjust:
+      return toolbar_.at("sbAdjust");
+    case Command::sbPrint:
+      return toolbar_.at("sbPrint");
+    default:
+      return nullptr;
+  }
+}
+
+QAction* TfrmLevel::Action(Command command) const {
+  auto it = actions_.find(command);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+bool TfrmLevel::IsCommandEnabled(Command command) const {
+  if (QWidget* w = Control(command)) return w->isEnabled();
+  if (QAction* a = Action(command)) return a->isEnabled();
+  return false;
+}
+
+void TfrmLevel::EnableCommand(Command command, bool enabled) {
+  if (QWidget* w = Control(command)) w->setEnabled(enabled);
+  if (QAction* a = Action(command)) a->setEnabled(enabled);
+}
+
+void TfrmLevel::ProcessPendingMessages() {
+  pnlBg_->update();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TfrmLevel::SetWindowCaption(const std::string& text) { setWindowTitle(Q(text)); }
+
+std::optional<std::string> TfrmLevel::ChooseFileToOpen() {
+  if (auto path = MessageBox::OpenDataFile(this)) return path->toStdString();
+  return std::nullopt;
+}
+
+std::optional<std::string> TfrmLevel::ChooseFileToSave(const std::string& proposedName) {
+  if (auto path = MessageBox::SaveDataFile(this, Q(proposedName))) return path->toStdString();
+  return std::nullopt;
+}
+
+void TfrmLevel::RunAdjustDialog() { frmAdjust_->Run(y()); }
+
+// The insertion dialog's window comes with the editing commands; until then
+// the command asks nothing.
+void TfrmLevel::RunInsertDialog() {}
+
+bool TfrmLevel::RunParametersDialog() { return frmParams_->Run(); }
+
+// --- commands ---
+
+void TfrmLevel::NewRunClick() { RunCommand([&] { kemvot::NewRunClick(book_, paramsModel_, names_); }); }
+
+void TfrmLevel::OpenRunClick() { RunCommand([&] { kemvot::OpenRunClick(book_, names_); }); }
+
+void TfrmLevel::SaveRun1Click() { RunCommand([&] { kemvot::SaveRun1Click(book_, names_); }); }
+
+void TfrmLevel::SaveRunAs1Click() { RunCommand([&] { kemvot::SaveRunAs1Click(book_, names_); }); }
+
+// Printing and its printer choice come with the report.
+void TfrmLevel::PrinterSetup1Click() {}
+void TfrmLevel::PrintRun1Click() {}
+
+void TfrmLevel::Exit1Click() { close(); }
+
+void TfrmLevel::ModParamsClick() { RunCommand([&] { kemvot::ModParamsClick(book_, paramsModel_); }); }
+
+void TfrmLevel::InsertMode1Click() { RunCommand([&] { book_.InsertMode1Click(); }); }
+
+void TfrmLevel::Deletewirereading1Click() { RunCommand([&] { book_.Deletewirereading1Click(); }); }
+
+// The Font menu's commands come with the display fonts.
+void TfrmLevel::SmallFont1Click() {}
+void TfrmLevel::MediumFont1Click() {}
+void TfrmLevel::LargeFont1Click() {}
+void TfrmLevel::CustomFontClick() {}
+
+void TfrmLevel::AdjustMenuItemClick() { RunCommand([&] { book_.sbAdjustClick(); }); }
+
+void TfrmLevel::Beginanotherlevelrun1Click() { RunCommand([&] { book_.Beginanotherlevelrun1Click(); }); }
+
+void TfrmLevel::Holdturningpoint1Click() { RunCommand([&] { kemvot::Holdturningpoint1Click(book_, names_); }); }
+
+// About, Contact and Help come with the splash and the help.
+void TfrmLevel::AboutKEMSoftware1Click() {}
+void TfrmLevel::ContactInformation1Click() {}
+void TfrmLevel::sbHelpClick() {}
+
+void TfrmLevel::editWireEnter() {
+  RunCommand([&] { book_.editWireKeyPress(kEnterKey, editWire_->text().toStdString()); });
+  // The reading stays in view, selected, so the next one is typed over it.
+  editWire_->selectAll();
+}
+
+void TfrmLevel::btnOkClick() { RunCommand([&] { book_.btnOKClick(editWire_->text().toStdString()); }); }
+
+void TfrmLevel::sbNextClick() { RunCommand([&] { book_.sbNextClick(); }); }
+
+void TfrmLevel::sbPrevClick() { RunCommand([&] { book_.sbPrevClick(); }); }
+
+void TfrmLevel::GoFirstPage() { RunCommand([&] { book_.GoFirstPage(); }); }
+
+void TfrmLevel::GoLastPage() { RunCommand([&] { book_.GoLastPage(); }); }
+
+void TfrmLevel::OpenAtStartUp(const QString& path) {
+  RunCommand([&] { OpenRunAtStartUp(book_, names_, path.toStdString()); });
+}
+
+// --- window events ---
+
+void TfrmLevel::closeEvent(QCloseEvent* event) {
+  std::string error;
+  if (!WriteWindowSize(files_.settingsPath, width(), height(), x(), y(), error))
+    MessageBox::Show(this, MessageBox::Kind::Error, Q(error));
+  bool mayClose = true;
+  RunCommand([&] { mayClose = Terminate(book_, names_); });
+  if (mayClose)
+    event->accept();
+  else
+    event->ignore();
+}
+
+void TfrmLevel::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  const WindowLayout l = LayoutForSize(width(), height(), lblPage_->width());
+  if (l.width != width() || l.height != height()) {
+    resize(l.width, l.height);
+    return;
+  }
+  pnlBg_->move(l.panelLeft, l.panelTop);
+  sbNext_->move(l.sbNextLeft, kStripTop);
+  sbPrev_->move(l.sbPrevLeft, kStripTop);
+  lblPage_->move(l.lblPageLeft, kStripTop);
+}
+
+}  // namespace kemvot

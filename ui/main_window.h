@@ -1,0 +1,148 @@
+#pragma once
+// frmLevel: the one main window. It shows what the book tells it through
+// BookWindow and forwards the user's commands to the book and the command
+// layer; no rule of the book lives here.
+
+#include <QMainWindow>
+#include <map>
+
+#include "commands/adjust_dialog.h"
+#include "commands/data_file_names.h"
+#include "commands/insert_dialog.h"
+#include "commands/params_dialog.h"
+#include "commands/window_settings.h"
+#include "core/field_book.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolButton;
+
+namespace kemvot {
+
+class PageView;
+class TfrmAdjust;
+class TfrmParams;
+
+struct MainWindowFiles {
+  std::string settingsPath = "LEVEL.INI";
+};
+
+class TfrmLevel : public QMainWindow, public BookWindow {
+  Q_OBJECT
+
+ public:
+  explicit TfrmLevel(MainWindowFiles files = {}, QWidget* parent = nullptr);
+  ~TfrmLevel() override;
+
+  FieldBook& Book() { return book_; }
+  DataFileNames& Names() { return names_; }
+  PageView* Page() const { return pnlBg_; }
+  TfrmParams* ParamsForm() const { return frmParams_; }
+  TfrmAdjust* AdjustForm() const { return frmAdjust_; }
+  // A menu command or an entry-strip control by its name, as BookWindow names them.
+  QWidget* Control(Command command) const;
+  QAction* Action(Command command) const;
+  bool IsCommandEnabled(Command command) const;
+
+  // --- BookWindow ---
+  void ShowError(const std::string& text) override;
+  void ShowInformation(const std::string& text) override;
+  bool ConfirmYesNo(const std::string& text) override;
+  Answer ConfirmYesNoCancel(const std::string& text) override;
+  void SetStatus(const std::string& text) override;
+  void SetPrompt(const std::string& text) override;
+  void SetEntryText(const std::string& text) override;
+  void SelectEntryText() override;
+  void FocusEntry() override;
+  void SetPageCaption(const std::string& text) override;
+  void SetRunCaption(const std::string& text) override;
+  void EnableCommand(Command command, bool enabled) override;
+  void ProcessPendingMessages() override;
+  void SetWindowCaption(const std::string& text) override;
+  std::optional<std::string> ChooseFileToOpen() override;
+  std::optional<std::string> ChooseFileToSave(const std::string& proposedName) override;
+  void RunAdjustDialog() override;
+  void RunInsertDialog() override;
+  bool RunParametersDialog() override;
+
+  // The display font: size in points for the entry strip and every cell.
+  void AdjustFontSize(int size);
+
+ public slots:
+  // File
+  void NewRunClick();
+  void OpenRunClick();
+  void SaveRun1Click();
+  void SaveRunAs1Click();
+  void PrinterSetup1Click();
+  void PrintRun1Click();
+  void Exit1Click();
+  // Edit
+  void ModParamsClick();
+  void InsertMode1Click();
+  void Deletewirereading1Click();
+  // Font
+  void SmallFont1Click();
+  void MediumFont1Click();
+  void LargeFont1Click();
+  void CustomFontClick();
+  // Adjust
+  void AdjustMenuItemClick();
+  void Beginanotherlevelrun1Click();
+  void Holdturningpoint1Click();
+  // About
+  void AboutKEMSoftware1Click();
+  void ContactInformation1Click();
+  void sbHelpClick();
+  // Entry strip and pages
+  void editWireEnter();
+  void btnOkClick();
+  void sbNextClick();
+  void sbPrevClick();
+  void GoFirstPage();
+  void GoLastPage();
+  // A data file named on the command line.
+  void OpenAtStartUp(const QString& path);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void FormCreate();
+  void BuildMenus();
+  void BuildEntryStrip(QWidget* central);
+  void CheckFontItem(FontItem item);
+  // Runs a command; an error escaping it is shown and the program goes on.
+  template <class F>
+  void RunCommand(F&& command);
+
+  MainWindowFiles files_;
+  DataFileNames names_;
+  FieldBook book_;
+  ParamsDialog paramsModel_;
+  AdjustDialog adjustModel_;
+  InsertDialog insertModel_;
+  WindowSettings settings_;
+
+  PageView* pnlBg_ = nullptr;
+  TfrmParams* frmParams_ = nullptr;
+  TfrmAdjust* frmAdjust_ = nullptr;
+  QLabel* lblThread_ = nullptr;
+  QLineEdit* editWire_ = nullptr;
+  QPushButton* btnOk_ = nullptr;
+  QLabel* lblRun_ = nullptr;
+  QLabel* lblPage_ = nullptr;
+  QToolButton* sbPrev_ = nullptr;
+  QToolButton* sbNext_ = nullptr;
+  QLabel* StatusBar1_ = nullptr;
+  std::map<std::string, QToolButton*> toolbar_;
+  std::map<Command, QAction*> actions_;
+  QMenu* EditMenu_ = nullptr;
+  std::map<FontItem, QAction*> fontItems_;
+};
+
+}  // namespace kemvot

@@ -1,0 +1,44 @@
+#pragma once
+// Every message box and file dialog of the program goes through here, so a
+// test can queue the answer the user would give and read what was shown.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "core/book_window.h"
+
+class QWidget;
+
+namespace kemvot {
+
+class MessageBox {
+ public:
+  enum class Kind { Error, Information, Confirmation, Warning };
+
+  static void Show(QWidget* parent, Kind kind, const QString& text);
+  static Answer AskYesNo(QWidget* parent, const QString& text);
+  static Answer AskYesNoCancel(QWidget* parent, const QString& text);
+
+  // Data files: the chosen path, or nothing when cancelled.
+  static std::optional<QString> OpenDataFile(QWidget* parent);
+  static std::optional<QString> SaveDataFile(QWidget* parent, const QString& proposedName);
+
+  // --- for tests ---
+  // The next question is answered without showing a box.
+  static void setNextAnswer(Answer answer);
+  // The next file dialog returns this path (nothing: cancelled) without showing.
+  static void setNextFile(std::optional<QString> path);
+  // Boxes with only OK are then not shown, and a question or file dialog
+  // without a queued answer gives No, Cancel or a cancelled dialog.
+  static void setHeadless(bool headless);
+  // The texts of the boxes shown (or answered) since the last clear.
+  static QStringList shown();
+  static void clearShown();
+  // Anything queued and not yet used.
+  static int pendingAnswers();
+  // Forgets every queued answer and shown text.
+  static void reset();
+};
+
+}  // namespace kemvot
