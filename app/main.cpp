@@ -4,6 +4,9 @@
 #include <QCommandLineParser>
 #include <QTimer>
 
+#include "commands/recovery.h"
+#include "splash/app_icon.h"
+#include "splash/splash.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -20,12 +23,20 @@ int main(int argc, char* argv[]) {
                                QStringLiteral("[FILE.VOT]"));
   parser.process(app);  // --help and --version answer here and end the program
 
-  kemvot::TfrmLevel frmLevel;
+  QApplication::setWindowIcon(kemvot::AppIcon());
+  kemvot::MainWindowFiles files;
+  files.recoveryFolder = kemvot::RecoveryCopy::DefaultFolder();
+  kemvot::TfrmLevel frmLevel(files);
   frmLevel.show();
-  const QStringList files = parser.positionalArguments();
-  if (!files.isEmpty()) {
-    const QString path = files.first();
-    QTimer::singleShot(0, &frmLevel, [&frmLevel, path] { frmLevel.OpenAtStartUp(path); });
-  }
+  const bool splash = !parser.isSet(QStringLiteral("no-splash"));
+  const QStringList paths = parser.positionalArguments();
+  const QString path = paths.isEmpty() ? QString() : paths.first();
+  // After the first paint: the splash, then what an earlier session left
+  // unsaved, then the file named on the command line.
+  QTimer::singleShot(0, &frmLevel, [&frmLevel, splash, path] {
+    if (splash) kemvot::ShowSplash(&frmLevel, false);
+    if (frmLevel.OfferRecovery()) return;
+    if (!path.isEmpty()) frmLevel.OpenAtStartUp(path);
+  });
   return QApplication::exec();
 }

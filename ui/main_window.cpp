@@ -13,13 +13,18 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <exception>
+#include <filesystem>
 
 #include "commands/data_file_commands.h"
+#include "commands/entry_commands.h"
 #include "commands/hold_split.h"
 #include "commands/params_commands.h"
 #include "commands/window_commands.h"
 #include "ui/adjust_form.h"
+#include "splash/splash.h"
 #include "ui/fonts.h"
+#include "ui/help/contact.h"
+#include "ui/help/help_window.h"
 #include "ui/message_box.h"
 #include "ui/page_view.h"
 #include "ui/params_form.h"
@@ -40,7 +45,8 @@ TfrmLevel::TfrmLevel(MainWindowFiles files, QWidget* parent)
       book_(*this),
       paramsModel_(book_, names_.FileName, ParamsDialogFiles{files_.settingsPath, {}}),
       adjustModel_(book_),
-      insertModel_(book_) {
+      insertModel_(book_),
+      recovery_(files_.recoveryFolder.empty() ? nullptr : std::make_unique<RecoveryCopy>(files_.recoveryFolder)) {
   setObjectName(QStringLiteral("frmLevel"));
   setWindowTitle(QStringLiteral("Kem Vot"));
   setMinimumSize(kMinWindowWidth, kMinWindowHeight);
@@ -163,6 +169,8 @@ void TfrmLevel::BuildMenus() {
   actions_[Command::SaveRunAs1] = add(file, "SaveRunAs1", "Save Run &As...", &TfrmLevel::SaveRunAs1Click);
   add(file, "PrinterSetup1", "&Printer Setup...", &TfrmLevel::PrinterSetup1Click);
   add(file, "PrintRun1", "&Print Level Run", &TfrmLevel::PrintRun1Click);
+  add(file, "PrintPreview1", "Print Pre&view...", &TfrmLevel::PrintPreview1Click);
+  add(file, "ExportPdf1", "E&xport PDF...", &TfrmLevel::ExportPdf1Click);
   add(file, "Exit1", "&Exit", &TfrmLevel::Exit1Click);
 
   EditMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
@@ -215,7 +223,7 @@ void TfrmLevel::AdjustFontSize(int size) {
 }
 
 template <class F>
-void TfrmLevel::RunCommand(F&& command) {
+void TfrmLevel::RunCommand(F&& command, Keeps keeps) {
   try {
     command();
   } catch (const std::exception& e) {
@@ -223,7 +231,38 @@ void TfrmLevel::RunCommand(F&& command) {
   } catch (...) {
     MessageBox::Show(this, MessageBox::Kind::Error, QStringLiteral("An unexpected error stopped the command."));
   }
+  if (keeps == Keeps::kRecoveryCopy) KeepRecoveryCopy(book_, recovery_.get(), names_.FileName);
   pnlBg_->update();
+}
+
+bool TfrmLevel::OfferRecovery() {
+  if (!recovery_) return false;
+  for (const RecoveryCopy::Found& found : RecoveryCopy::LeftBehind(files_.recoveryFolder)) {
+    const bool recover =
+        ConfirmYesNo("Unsaved readings were found from an earlier session; recover them (Y/N)?");
+    bool recovered = false;
+    if (recover) {
+      RunCommand([&] {
+        recovered = RecoveryCopy::Recover(book_, found.path);
+        if (!recovered) return;
+        names_ = DataFileNames{};
+        names_.FileName = found.dataFile;
+        for (Command c : {Command::lblThread, Command::editWire, Command::btnOk, Command::EditMenu,
+                          Command::SaveRun1, Command::SaveRunAs1, Command::sbSave, Command::sbPrint,
+                          Command::Holdturningpoint1})
+          EnableCommand(c, true);
+        SetWindowCaption("Kem Vot - Level Run [" +
+                         (found.dataFile.empty() ? book_.Params().RunName : found.dataFile) + "]");
+        SetPrompt(book_.Prompt(book_.CurRun().WireState, PromptStyle::kEntry));
+        SetStatus("Status: Unsaved readings recovered");
+      });
+    }
+    // Recovered or declined, it is done with: this session keeps its own copy.
+    std::error_code ec;
+    std::filesystem::remove(found.path, ec);
+    if (recovered) return true;
+  }
+  return false;
 }
 
 // --- BookWindow ---
@@ -325,8 +364,18 @@ void TfrmLevel::SaveRun1Click() { RunCommand([&] { kemvot::SaveRun1Click(book_, 
 void TfrmLevel::SaveRunAs1Click() { RunCommand([&] { kemvot::SaveRunAs1Click(book_, names_); }); }
 
 // Printing and its printer choice come with the report.
-void TfrmLevel::PrinterSetup1Click() {}
-void TfrmLevel::PrintRun1Click() {}
+void TfrmLevel::PrinterSetup1Click() {
+  RunCommand([&] { printing_.PrinterSetup1Click(book_); }, Keeps::kNothing);
+}
+void TfrmLevel::PrintRun1Click() {
+  RunCommand([&] { printing_.PrintLevelRun1Click(book_, names_.FileName); }, Keeps::kNothing);
+}
+void TfrmLevel::PrintPreview1Click() {
+  RunCommand([&] { printing_.PrintPreview1Click(book_, names_.FileName); }, Keeps::kNothing);
+}
+void TfrmLevel::ExportPdf1Click() {
+  RunCommand([&] { printing_.ExportPdf1Click(book_, names_.FileName); }, Keeps::kNothing);
+}
 
 void TfrmLevel::Exit1Click() { close(); }
 
@@ -349,25 +398,35 @@ void TfrmLevel::Beginanotherlevelrun1Click() { RunCommand([&] { book_.Beginanoth
 void TfrmLevel::Holdturningpoint1Click() { RunCommand([&] { kemvot::Holdturningpoint1Click(book_, names_); }); }
 
 // About, Contact and Help come with the splash and the help.
-void TfrmLevel::AboutKEMSoftware1Click() {}
-void TfrmLevel::ContactInformation1Click() {}
-void TfrmLevel::sbHelpClick() {}
+void TfrmLevel::AboutKEMSoftware1Click() { ShowSplash(this, true); }
+void TfrmLevel::ContactInformation1Click() { ShowContact(this); }
+void TfrmLevel::sbHelpClick() { ShowHelp(this); }
 
 void TfrmLevel::editWireEnter() {
-  RunCommand([&] { book_.editWireKeyPress(kEnterKey, editWire_->text().toStdString()); });
+  RunCommand([&] { EnterReading(book_, recovery_.get(), names_.FileName, editWire_->text().toStdString()); },
+             Keeps::kNothing);
   // The reading stays in view, selected, so the next one is typed over it.
   editWire_->selectAll();
 }
 
-void TfrmLevel::btnOkClick() { RunCommand([&] { book_.btnOKClick(editWire_->text().toStdString()); }); }
+void TfrmLevel::btnOkClick() {
+  RunCommand(
+      [&] {
+        EnterReading(book_, recovery_.get(), names_.FileName, editWire_->text().toStdString());
+        SetEntryText("");
+        FocusEntry();
+        SelectEntryText();
+      },
+      Keeps::kNothing);
+}
 
-void TfrmLevel::sbNextClick() { RunCommand([&] { book_.sbNextClick(); }); }
+void TfrmLevel::sbNextClick() { RunCommand([&] { book_.sbNextClick(); }, Keeps::kNothing); }
 
-void TfrmLevel::sbPrevClick() { RunCommand([&] { book_.sbPrevClick(); }); }
+void TfrmLevel::sbPrevClick() { RunCommand([&] { book_.sbPrevClick(); }, Keeps::kNothing); }
 
-void TfrmLevel::GoFirstPage() { RunCommand([&] { book_.GoFirstPage(); }); }
+void TfrmLevel::GoFirstPage() { RunCommand([&] { book_.GoFirstPage(); }, Keeps::kNothing); }
 
-void TfrmLevel::GoLastPage() { RunCommand([&] { book_.GoLastPage(); }); }
+void TfrmLevel::GoLastPage() { RunCommand([&] { book_.GoLastPage(); }, Keeps::kNothing); }
 
 void TfrmLevel::OpenAtStartUp(const QString& path) {
   RunCommand([&] { OpenRunAtStartUp(book_, names_, path.toStdString()); });
@@ -380,11 +439,14 @@ void TfrmLevel::closeEvent(QCloseEvent* event) {
   if (!WriteWindowSize(files_.settingsPath, width(), height(), x(), y(), error))
     MessageBox::Show(this, MessageBox::Kind::Error, Q(error));
   bool mayClose = true;
-  RunCommand([&] { mayClose = Terminate(book_, names_); });
-  if (mayClose)
+  RunCommand([&] { mayClose = Terminate(book_, names_); }, Keeps::kNothing);
+  if (mayClose) {
+    // Saved or given up on purpose: nothing is left to recover.
+    if (recovery_) recovery_->Remove();
     event->accept();
-  else
+  } else {
     event->ignore();
+  }
 }
 
 void TfrmLevel::resizeEvent(QResizeEvent* event) {

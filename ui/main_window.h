@@ -10,8 +10,10 @@
 #include "commands/data_file_names.h"
 #include "commands/insert_dialog.h"
 #include "commands/params_dialog.h"
+#include "commands/recovery.h"
 #include "commands/window_settings.h"
 #include "core/field_book.h"
+#include "print/report_printing.h"
 
 class QAction;
 class QLabel;
@@ -28,6 +30,8 @@ class TfrmParams;
 
 struct MainWindowFiles {
   std::string settingsPath = "LEVEL.INI";
+  // Where the recovery copies of unsaved books live; none kept when empty.
+  std::string recoveryFolder;
 };
 
 class TfrmLevel : public QMainWindow, public BookWindow {
@@ -68,6 +72,11 @@ class TfrmLevel : public QMainWindow, public BookWindow {
   void RunInsertDialog() override;
   bool RunParametersDialog() override;
 
+  // At start-up: offers to recover the readings an earlier session left
+  // unsaved. True when a book was recovered.
+  bool OfferRecovery();
+  const RecoveryCopy* Recovery() const { return recovery_.get(); }
+
   // The display font: size in points for the entry strip and every cell.
   void AdjustFontSize(int size);
 
@@ -79,6 +88,8 @@ class TfrmLevel : public QMainWindow, public BookWindow {
   void SaveRunAs1Click();
   void PrinterSetup1Click();
   void PrintRun1Click();
+  void PrintPreview1Click();
+  void ExportPdf1Click();
   void Exit1Click();
   // Edit
   void ModParamsClick();
@@ -117,8 +128,10 @@ class TfrmLevel : public QMainWindow, public BookWindow {
   void BuildEntryStrip(QWidget* central);
   void CheckFontItem(FontItem item);
   // Runs a command; an error escaping it is shown and the program goes on.
+  // A command that may change the book leaves a recovery copy of it.
+  enum class Keeps { kRecoveryCopy, kNothing };
   template <class F>
-  void RunCommand(F&& command);
+  void RunCommand(F&& command, Keeps keeps = Keeps::kRecoveryCopy);
 
   MainWindowFiles files_;
   DataFileNames names_;
@@ -127,6 +140,8 @@ class TfrmLevel : public QMainWindow, public BookWindow {
   AdjustDialog adjustModel_;
   InsertDialog insertModel_;
   WindowSettings settings_;
+  std::unique_ptr<RecoveryCopy> recovery_;
+  LevelRunPrinting printing_{this};
 
   PageView* pnlBg_ = nullptr;
   TfrmParams* frmParams_ = nullptr;

@@ -179,7 +179,7 @@ class MainWindowTest : public QObject {
     QStringList file;
     for (QAction* a : w.menuBar()->actions().first()->menu()->actions()) file << a->text();
     QCOMPARE(file, (QStringList{"&New Run", "&Open Run...", "&Save Run", "Save Run &As...", "&Printer Setup...",
-                                "&Print Level Run", "&Exit"}));
+                                "&Print Level Run", "Print Pre&view...", "E&xport PDF...", "&Exit"}));
     QVERIFY(Item(w, "MediumFont1")->isChecked());
   }
 
@@ -477,6 +477,34 @@ class MainWindowTest : public QObject {
         if (page.pixel(x, y) != background.pixel(x, y)) ++inked;
       }
     QVERIFY2(inked > 20, "the reading's text is drawn inside its cell");
+  }
+
+  // Readings typed and never saved come back in the next session that starts.
+  void recoversUnsavedReadingsAtStartUp() {
+    MainWindowFiles files;
+    files.recoveryFolder = (dir_->path() + QStringLiteral("/copies")).toStdString();
+    QStringList typed;
+    {
+      TfrmLevel first(files);
+      QVERIFY(StartRun(first, "R1", "100"));
+      TypeSetups(first, 2);
+      typed = BookTexts(first.Book());
+      // As if the program had died: its copy stays under a process number nobody has.
+      QVERIFY(QFile::rename(QString::fromStdString(first.Recovery()->Path()),
+                            QString::fromStdString(files.recoveryFolder) + QStringLiteral("/999999999.recover")));
+    }
+    TfrmLevel next(files);
+    MessageBox::setNextAnswer(Answer::Yes);
+    QVERIFY(next.OfferRecovery());
+    QCOMPARE(MessageBox::shown(),
+             QStringList{"Unsaved readings were found from an earlier session; recover them (Y/N)?"});
+    QCOMPARE(BookTexts(next.Book()), typed);
+    QVERIFY(next.Book().Dirty);
+    QVERIFY(next.IsCommandEnabled(Command::editWire));
+    MessageBox::clearShown();
+    TfrmLevel third(files);
+    QVERIFY(!third.OfferRecovery());  // taken once, not offered again
+    QVERIFY(MessageBox::shown().isEmpty());
   }
 
  private:
