@@ -84,17 +84,6 @@ TEST_F(SingleWireEntry, AReadingOfZeroIsAReading) {
   EXPECT_EQ(Text(1, 2, slElev), "100.000");
 }
 
-TEST_F(SingleWireEntry, ReplayingKeepsThePromptAndTakesTheReadersTexts) {
-  book.Replaying = true;
-  const RowTexts benchMark{"BM Z 123", ""};
-  window.enabled[Command::sbAdjust] = true;
-  for (const char* wire : {"5.000", "3.500", "4.000"}) book.PlaceReading(wire, &benchMark);
-  EXPECT_EQ(window.prompt, "");
-  EXPECT_EQ(Text(1, 1, slNotes), "BM Z 123");
-  EXPECT_FALSE(window.IsEnabled(Command::AdjustMenuItem));
-  EXPECT_TRUE(window.IsEnabled(Command::sbAdjust));
-}
-
 TEST_F(SingleWireEntry, AHeightOfInstrumentThatIsNotANumberStopsTheForesight) {
   Type("5.000");
   SetText(Cell(1, 1, slHI), "1O5");

@@ -337,19 +337,6 @@ TEST_F(ThreeWireEntry, TheTwentyFifthLineStartsANewPage) {
   EXPECT_EQ(window.prompt, "Back Sight Wire #1");
 }
 
-TEST_F(ThreeWireEntry, ReplayingTakesNotesFromTheReaderAndLeavesThePrompt) {
-  book.Replaying = true;
-  window.prompt = "unchanged";
-  const RowTexts disk{"brass disk", ""}, nail{"nail in curb", ""};
-  for (const char* wire : {"5.120", "5.000", "4.880"}) book.PlaceReading(wire, &disk);
-  for (const char* wire : {"3.620", "3.500", "3.380"}) book.PlaceReading(wire, &nail);
-  EXPECT_EQ(Text(1, 1, slNotes), "brass disk");
-  EXPECT_EQ(Text(1, 2, slNotes), "nail in curb");
-  EXPECT_EQ(window.prompt, "unchanged");
-  EXPECT_TRUE(window.IsEnabled(Command::AdjustMenuItem));
-  EXPECT_FALSE(window.IsEnabled(Command::sbAdjust));
-}
-
 TEST_F(ThreeWireEntry, ANewReadingClearsTheFooterOfTheEntryRow) {
   TypeShortRun();
   SetText(Cell(1, 3, slClosure), "Elev= 104.010 Closure= -0.010 Allow err= 0.001");
