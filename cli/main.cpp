@@ -9,6 +9,7 @@
 
 #include "commands/data_file_commands.h"
 #include "core/field_book.h"
+#include "io/checks_table.h"
 #include "io/station_table.h"
 #include "print/report_layout.h"
 #ifdef KEMVOT_CLI_PDF
@@ -20,16 +21,30 @@ namespace {
 
 const char* const kUsage =
     "usage: kemvot-cli table FILE.VOT\n"
+    "       kemvot-cli checks FILE.VOT\n"
     "       kemvot-cli report FILE.VOT [--pdf OUT.pdf] [--date TEXT]";
 
 const char* const kHelp =
     "usage: kemvot-cli table FILE.VOT\n"
+    "       kemvot-cli checks FILE.VOT\n"
     "       kemvot-cli report FILE.VOT [--pdf OUT.pdf] [--date TEXT]\n"
     "\n"
     "Loads a level run data file the way the program's Open command does.\n"
     "\n"
     "table   writes every station row of every run to standard output as CSV, one\n"
     "        line a row, each field the text its cell shows.\n"
+    "checks  writes the page check of every page and the running sight distances\n"
+    "        of every run to standard output as CSV. The first column, kind, is\n"
+    "        \"page\" or \"run\"; each kind leaves the other's columns empty:\n"
+    "          kind,run,page,sum_bs,sum_fs,difference,elevation_difference,agrees,\n"
+    "          total_bs_distance,total_fs_distance,imbalance,total_length\n"
+    "        A page line sums the backsights (means in three-wire) and foresights\n"
+    "        of the set-ups whose backsight is on the page; difference is sum_bs -\n"
+    "        sum_fs, elevation_difference the last elevation less the first, agrees\n"
+    "        yes or no. A run line follows the run's pages with its stadia distances\n"
+    "        (empty in single-wire leveling, which measures none), imbalance = bs -\n"
+    "        fs and total_length = bs + fs. Only set-ups whose foresight is whole\n"
+    "        count; sums are exact to the digits shown.\n"
     "report  writes the level run report, the detail report then the bench-mark\n"
     "        summary, as plain text to standard output: letter pages of 72 units an\n"
     "        inch with six lines an inch, separated by a form feed. --pdf writes it\n"
@@ -71,7 +86,8 @@ class ConsoleWindow : public NullBookWindow {
 // Loads the file named on the command line; nothing when nothing usable was loaded.
 std::optional<LoadResult> Load(FieldBook& book, DataFileNames& names) {
   const std::optional<LoadResult> result = OpenRunClick(book, names);
-  if (!result || *result == LoadResult::kUnreadable || *result == LoadResult::kInvalidFormat) return std::nullopt;
+  if (!result || *result == LoadResult::kUnreadable || *result == LoadResult::kInvalidFormat)
+    return std::nullopt;
   return result;
 }
 
@@ -93,6 +109,16 @@ int Table(const std::string& file) {
   if (!result) return 1;
   WriteStationTable(book, std::cout);
   return Finish(*result, window, "table");
+}
+
+int Checks(const std::string& file) {
+  ConsoleWindow window(file);
+  FieldBook book(window);
+  DataFileNames names;
+  const std::optional<LoadResult> result = Load(book, names);
+  if (!result) return 1;
+  WriteChecksTable(book, std::cout);
+  return Finish(*result, window, "checks");
 }
 
 // Now, in the date and time format of the user's locale.
@@ -160,6 +186,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 3 && std::strcmp(argv[1], "table") == 0) return kemvot::Table(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "checks") == 0) return kemvot::Checks(argv[2]);
   if (argc >= 3 && std::strcmp(argv[1], "report") == 0) {
     const auto args = kemvot::ParseReportArgs(std::vector<std::string>(argv + 2, argv + argc));
     if (args) return kemvot::Report(argc, argv, *args);
