@@ -21,6 +21,7 @@
 #include "commands/params_commands.h"
 #include "commands/window_commands.h"
 #include "ui/adjust_form.h"
+#include "ui/checks_strip.h"
 #include "splash/splash.h"
 #include "ui/fonts.h"
 #include "ui/help/contact.h"
@@ -55,6 +56,7 @@ TfrmLevel::TfrmLevel(MainWindowFiles files, QWidget* parent)
   central->setObjectName(QStringLiteral("central"));
   setCentralWidget(central);
   pnlBg_ = new PageView(book_, central);
+  checks_ = new ChecksStrip(central);
   BuildEntryStrip(central);
   BuildMenus();
   StatusBar1_ = new QLabel(QStringLiteral("Status: Idle "), this);
@@ -86,6 +88,7 @@ void TfrmLevel::FormCreate() {
   book_.UpdateCaptions();
   book_.Dirty = false;
   AdjustFontSize(font.size);
+  checks_->Refresh(book_);
 }
 
 void TfrmLevel::BuildEntryStrip(QWidget* central) {
@@ -233,6 +236,7 @@ void TfrmLevel::RunCommand(F&& command, Keeps keeps) {
   }
   if (keeps == Keeps::kRecoveryCopy) KeepRecoveryCopy(book_, recovery_.get(), names_.FileName);
   pnlBg_->update();
+  checks_->Refresh(book_);
 }
 
 bool TfrmLevel::OfferRecovery() {
@@ -457,6 +461,7 @@ void TfrmLevel::resizeEvent(QResizeEvent* event) {
     return;
   }
   pnlBg_->move(l.panelLeft, l.panelTop);
+  checks_->setGeometry(l.panelLeft, l.panelTop + kPanelHeight + 1, kPanelWidth, checks_->sizeHint().height());
   sbNext_->move(l.sbNextLeft, kStripTop);
   sbPrev_->move(l.sbPrevLeft, kStripTop);
   lblPage_->move(l.lblPageLeft, kStripTop);

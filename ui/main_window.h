@@ -24,6 +24,7 @@ class QToolButton;
 
 namespace kemvot {
 
+class ChecksStrip;
 class PageView;
 class TfrmAdjust;
 class TfrmParams;
@@ -144,6 +145,7 @@ class TfrmLevel : public QMainWindow, public BookWindow {
   LevelRunPrinting printing_{this};
 
   PageView* pnlBg_ = nullptr;
+  ChecksStrip* checks_ = nullptr;  // the page check and the running distances, under the page
   TfrmParams* frmParams_ = nullptr;
   TfrmAdjust* frmAdjust_ = nullptr;
   QLabel* lblThread_ = nullptr;
