@@ -5,6 +5,8 @@
 namespace kemvot {
 
 void FieldBook::ShowRunPage(int runIndex, int page) {
+  // A selected reading belongs to its run: another run has nothing selected.
+  if (runIndex != store_.RunIndex()) SelectedReading = 0;
   HidePage(CurRun().ShownPage);
   store_.SelectRun(runIndex);
   CurRun().ShownPage = page;

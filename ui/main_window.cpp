@@ -23,6 +23,7 @@
 #include "ui/adjust_form.h"
 #include "ui/checks_strip.h"
 #include "splash/splash.h"
+#include "ui/cell_editor.h"
 #include "ui/fonts.h"
 #include "ui/help/contact.h"
 #include "ui/help/help_window.h"
@@ -66,6 +67,7 @@ TfrmLevel::TfrmLevel(MainWindowFiles files, QWidget* parent)
 
   frmParams_ = new TfrmParams(paramsModel_, this);
   frmAdjust_ = new TfrmAdjust(adjustModel_, this);
+  InstallEditing();
   FormCreate();
 }
 
@@ -223,10 +225,13 @@ void TfrmLevel::AdjustFontSize(int size) {
   for (QWidget* w : std::initializer_list<QWidget*>{lblThread_, lblRun_, editWire_, btnOk_, lblPage_})
     w->setFont(strip);
   pnlBg_->SetDisplayFont(size, Q(settings_.CustomFontName));
+  if (GenEdit_) GenEdit_->FollowCell();
 }
 
 template <class F>
 void TfrmLevel::RunCommand(F&& command, Keeps keeps) {
+  // A command never runs under an open cell editor: the edit ends first.
+  if (GenEdit_ && GenEdit_->IsOpen()) GenEdit_->GenEditOnExit();
   try {
     command();
   } catch (const std::exception& e) {
@@ -351,10 +356,6 @@ std::optional<std::string> TfrmLevel::ChooseFileToSave(const std::string& propos
 
 void TfrmLevel::RunAdjustDialog() { frmAdjust_->Run(y()); }
 
-// The insertion dialog's window comes with the editing commands; until then
-// the command asks nothing.
-void TfrmLevel::RunInsertDialog() {}
-
 bool TfrmLevel::RunParametersDialog() { return frmParams_->Run(); }
 
 // --- commands ---
@@ -388,12 +389,6 @@ void TfrmLevel::ModParamsClick() { RunCommand([&] { kemvot::ModParamsClick(book_
 void TfrmLevel::InsertMode1Click() { RunCommand([&] { book_.InsertMode1Click(); }); }
 
 void TfrmLevel::Deletewirereading1Click() { RunCommand([&] { book_.Deletewirereading1Click(); }); }
-
-// The Font menu's commands come with the display fonts.
-void TfrmLevel::SmallFont1Click() {}
-void TfrmLevel::MediumFont1Click() {}
-void TfrmLevel::LargeFont1Click() {}
-void TfrmLevel::CustomFontClick() {}
 
 void TfrmLevel::AdjustMenuItemClick() { RunCommand([&] { book_.sbAdjustClick(); }); }
 

@@ -25,8 +25,12 @@ class QToolButton;
 namespace kemvot {
 
 class ChecksStrip;
+class CellEditor;
+class FormKeys;
 class PageView;
+class TFontDlg;
 class TfrmAdjust;
+class TfrmInsertRows;
 class TfrmParams;
 
 struct MainWindowFiles {
@@ -47,6 +51,9 @@ class TfrmLevel : public QMainWindow, public BookWindow {
   PageView* Page() const { return pnlBg_; }
   TfrmParams* ParamsForm() const { return frmParams_; }
   TfrmAdjust* AdjustForm() const { return frmAdjust_; }
+  TfrmInsertRows* InsertForm() const { return frmInsertRows_; }
+  TFontDlg* FontForm() const { return FontDlg_; }
+  CellEditor* GenEdit() const { return GenEdit_; }
   // A menu command or an entry-strip control by its name, as BookWindow names them.
   QWidget* Control(Command command) const;
   QAction* Action(Command command) const;
@@ -128,6 +135,10 @@ class TfrmLevel : public QMainWindow, public BookWindow {
   void BuildMenus();
   void BuildEntryStrip(QWidget* central);
   void CheckFontItem(FontItem item);
+  // The selection and in-place editing of cells, the form's keys, the
+  // insertion and font dialogs and the File shortcuts.
+  void InstallEditing();
+  void ChooseFixedFont(FontItem item);
   // Runs a command; an error escaping it is shown and the program goes on.
   // A command that may change the book leaves a recovery copy of it.
   enum class Keeps { kRecoveryCopy, kNothing };
@@ -148,6 +159,10 @@ class TfrmLevel : public QMainWindow, public BookWindow {
   ChecksStrip* checks_ = nullptr;  // the page check and the running distances, under the page
   TfrmParams* frmParams_ = nullptr;
   TfrmAdjust* frmAdjust_ = nullptr;
+  TfrmInsertRows* frmInsertRows_ = nullptr;
+  TFontDlg* FontDlg_ = nullptr;
+  CellEditor* GenEdit_ = nullptr;
+  FormKeys* formKeys_ = nullptr;
   QLabel* lblThread_ = nullptr;
   QLineEdit* editWire_ = nullptr;
   QPushButton* btnOk_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/message_box.h"
 
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <deque>
 
@@ -10,6 +11,7 @@ namespace {
 struct Queue {
   std::deque<Answer> answers;
   std::deque<std::optional<QString>> files;
+  std::deque<std::optional<QFont>> fonts;
   QStringList shown;
   bool headless = false;
 };
@@ -120,6 +122,23 @@ std::optional<QString> MessageBox::SaveDataFile(QWidget* parent, const QString& 
   return dialog.selectedFiles().first();
 }
 
+std::optional<QFont> MessageBox::ChooseFont(QWidget* parent, const QFont& preset) {
+  Queue& q = State();
+  if (!q.fonts.empty()) {
+    std::optional<QFont> font = q.fonts.front();
+    q.fonts.pop_front();
+    return font;
+  }
+  if (q.headless) return std::nullopt;
+  QFontDialog dialog(preset, parent);
+  // Only the family and size are used: effects are shown, scalable families only.
+  dialog.setOption(QFontDialog::ScalableFonts);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.selectedFont();
+}
+
+void MessageBox::setNextFont(std::optional<QFont> font) { State().fonts.push_back(std::move(font)); }
+
 void MessageBox::setNextAnswer(Answer answer) { State().answers.push_back(answer); }
 
 void MessageBox::setNextFile(std::optional<QString> path) { State().files.push_back(std::move(path)); }
@@ -130,11 +149,12 @@ QStringList MessageBox::shown() { return State().shown; }
 
 void MessageBox::clearShown() { State().shown.clear(); }
 
-int MessageBox::pendingAnswers() { return static_cast<int>(State().answers.size() + State().files.size()); }
+int MessageBox::pendingAnswers() { return static_cast<int>(State().answers.size() + State().files.size() + State().fonts.size()); }
 
 void MessageBox::reset() {
   State().answers.clear();
   State().files.clear();
+  State().fonts.clear();
   State().shown.clear();
 }
 

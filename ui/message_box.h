@@ -2,6 +2,7 @@
 // Every message box and file dialog of the program goes through here, so a
 // test can queue the answer the user would give and read what was shown.
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -23,12 +24,16 @@ class MessageBox {
   // Data files: the chosen path, or nothing when cancelled.
   static std::optional<QString> OpenDataFile(QWidget* parent);
   static std::optional<QString> SaveDataFile(QWidget* parent, const QString& proposedName);
+  // The system font dialog started on `preset`: the font confirmed, or nothing.
+  static std::optional<QFont> ChooseFont(QWidget* parent, const QFont& preset);
 
   // --- for tests ---
   // The next question is answered without showing a box.
   static void setNextAnswer(Answer answer);
   // The next file dialog returns this path (nothing: cancelled) without showing.
   static void setNextFile(std::optional<QString> path);
+  // The next font dialog confirms this font (nothing: cancelled) without showing.
+  static void setNextFont(std::optional<QFont> font);
   // Boxes with only OK are then not shown, and a question or file dialog
   // without a queued answer gives No, Cancel or a cancelled dialog.
   static void setHeadless(bool headless);

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "commands/cell_editing.h"
 #include "commands/window_settings.h"
 #include "ui/fonts.h"
 
@@ -19,6 +20,13 @@ constexpr int kLines = 24;
 constexpr int kColumnRules[] = {70, 135, 200, 265, 331, 400, 465};
 
 QColor ColourOf(Rgb c) { return QColor(c.r, c.g, c.b); }
+constexpr Rgb kSelectedGreen{0, 128, 0};
+
+// A font taller than the line pitch would write over the rows above and
+// below: it is drawn as large as still fits one line.
+void FitLine(QFont& font) {
+  while (font.pixelSize() > 1 && QFontMetrics(font).height() > kLinePitch) font.setPixelSize(font.pixelSize() - 1);
+}
 }  // namespace
 
 PageView::PageView(FieldBook& book, QWidget* parent) : QWidget(parent), book_(book) {
@@ -33,6 +41,7 @@ void PageView::MakeFonts() {
     const CellLooks& looks = LooksOf(kind);
     const QString name = looks.fontName ? QString::fromLatin1(looks.fontName) : fontName_;
     fonts_[kind] = DesignFont(name, fontSize_ + looks.fontSizeOffset, looks.bold, looks.italic);
+    FitLine(fonts_[kind]);
     heights_[kind] = QFontMetrics(fonts_[kind]).height();
   }
 }
@@ -99,7 +108,7 @@ void PageView::PaintCell(QPainter& p, const TCustLabel& cell) const {
   if (cell.text.empty()) return;
   const QRect rect = CellRect(cell);
   p.setFont(fonts_[KindIndex(cell)]);
-  p.setPen(ColourOf(cell.Looks().colour));
+  p.setPen(ColourOf(&cell == SelectedCell(book_) ? kSelectedGreen : cell.Looks().colour));
   // A label cuts its text at its width.
   p.setClipRect(rect);
   p.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(cell.text));
