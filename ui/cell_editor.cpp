@@ -111,6 +111,7 @@ void CellEditor::Accept() {
   }
   if (accepted) {
     GenEditOnExit();
+    if (onChanged_) onChanged_();
   } else if (target_) {
     setFocus(Qt::OtherFocusReason);
     selectAll();

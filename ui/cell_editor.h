@@ -4,6 +4,7 @@
 // mouse. What an edit does to the book lives in commands/cell_editing.
 
 #include <QLineEdit>
+#include <functional>
 
 #include "commands/cell_editing.h"
 
@@ -34,6 +35,8 @@ class CellEditor : public QLineEdit {
   void GenEditOnExit();
   // Keeps the editor on its cell with the cell's font after a font change.
   void FollowCell();
+  // Runs after every edit that changed a text in the book.
+  void SetOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -48,6 +51,7 @@ class CellEditor : public QLineEdit {
   FieldBook& book_;
   PageView* page_;
   QLineEdit* entry_;
+  std::function<void()> onChanged_;
   TCustLabel* target_ = nullptr;
   CellEditorKind kind_ = CellEditorKind::kNone;
   // A message box shown from Enter lets events in: Enter is not taken twice,

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "commands/cell_editing.h"
 #include "ui/cell_editor.h"
 #include "ui/main_window.h"
 
@@ -41,12 +42,13 @@ bool FormKeys::FormKeyDown(int key) {
       editor_->DisableEdits();
       FocusEntry();
       return true;
+    // Ins and Del work on the selected reading, which they keep. Without one
+    // they only edit the text where the cursor is; the menu items give the hints.
     case Qt::Key_Insert:
-      // The selection is what the insert works from: it is kept.
-      if (!editor_->IsOpen()) window_->InsertMode1Click();
+      if (!editor_->IsOpen() && SelectedCell(window_->Book())) window_->InsertMode1Click();
       return true;
     case Qt::Key_Delete:
-      if (!editor_->IsOpen()) window_->Deletewirereading1Click();
+      if (!editor_->IsOpen() && SelectedCell(window_->Book())) window_->Deletewirereading1Click();
       return true;
     default:
       // F1 is the window's Help shortcut.

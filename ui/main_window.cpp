@@ -71,7 +71,9 @@ TfrmLevel::TfrmLevel(MainWindowFiles files, QWidget* parent)
   FormCreate();
 }
 
-TfrmLevel::~TfrmLevel() = default;
+// The editor goes first: hidden as its parents are destroyed, it would end
+// its edit on a book already gone.
+TfrmLevel::~TfrmLevel() { delete GenEdit_; }
 
 void TfrmLevel::FormCreate() {
   int screenWidth = 1024, screenHeight = 768;

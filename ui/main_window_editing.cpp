@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QKeySequence>
 
+#include "commands/entry_commands.h"
 #include "commands/font_commands.h"
 #include "ui/cell_editor.h"
 #include "ui/font_form.h"
@@ -17,6 +18,7 @@ namespace kemvot {
 
 void TfrmLevel::InstallEditing() {
   GenEdit_ = new CellEditor(book_, pnlBg_, editWire_);
+  GenEdit_->SetOnChanged([this] { KeepRecoveryCopy(book_, recovery_.get(), names_.FileName); });
   formKeys_ = new FormKeys(this, GenEdit_);
   frmInsertRows_ = new TfrmInsertRows(insertModel_, this);
   FontDlg_ = new TFontDlg(this);

@@ -1,5 +1,7 @@
 #include "ui/page_view.h"
 
+#include <algorithm>
+
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -22,10 +24,10 @@ constexpr int kColumnRules[] = {70, 135, 200, 265, 331, 400, 465};
 QColor ColourOf(Rgb c) { return QColor(c.r, c.g, c.b); }
 constexpr Rgb kSelectedGreen{0, 128, 0};
 
-// A font taller than the line pitch would write over the rows above and
-// below: it is drawn as large as still fits one line.
+// A font whose letters stand taller than a line would be cut down to
+// nothing readable by the line's clip: it is drawn as large as still fits.
 void FitLine(QFont& font) {
-  while (font.pixelSize() > 1 && QFontMetrics(font).height() > kLinePitch) font.setPixelSize(font.pixelSize() - 1);
+  while (font.pixelSize() > 1 && QFontMetrics(font).ascent() > kLinePitch) font.setPixelSize(font.pixelSize() - 1);
 }
 }  // namespace
 
@@ -60,7 +62,8 @@ int KindIndex(const TCustLabel& cell) { return cell.kind >= 0 && cell.kind <= kC
 QFont PageView::FontOf(const TCustLabel& cell) const { return fonts_[KindIndex(cell)]; }
 
 QRect PageView::CellRect(const TCustLabel& cell) const {
-  return QRect(cell.left, cell.top, cell.Width(), heights_[KindIndex(cell)]);
+  // Never taller than a line, so a cell paints nothing on the rows around it.
+  return QRect(cell.left, cell.top, cell.Width(), std::min(heights_[KindIndex(cell)], kLinePitch));
 }
 
 void PageView::PaintBackground(QPainter& p, const QRect& area) {
@@ -145,7 +148,9 @@ void PageView::mousePressEvent(QMouseEvent* event) {
 void PageView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton)
     if (TCustLabel* c = CellAt(event->position().toPoint())) emit cellDoubleClicked(c);
-  QWidget::mouseDoubleClickEvent(event);
+  // Not passed on: the base class would take it for a second press, which
+  // selects again and closes the editor just opened.
+  event->accept();
 }
 
 }  // namespace kemvot
