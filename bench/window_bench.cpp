@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
 #include <filesystem>
@@ -17,6 +19,7 @@
 
 #include "commands/data_file_commands.h"
 #include "commands/window_settings.h"
+#include "ui/cell_editor.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/page_view.h"
@@ -123,6 +126,72 @@ void BM_MemoryLargestBookInWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MemoryLargestBookInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A full 500-page run in a shown window, on its last page.
+std::unique_ptr<TfrmLevel> FullRunWindow(benchmark::State& state) {
+  auto window = std::make_unique<TfrmLevel>(MainWindowFiles{BookFile(1) + ".ini"});
+  window->OpenAtStartUp(QString::fromStdString(BookFile(1)));
+  if (window->Book().Store().PageCount() != 500) state.SkipWithError("the run did not load whole");
+  window->GoLastPage();
+  window->show();
+  QCoreApplication::processEvents();
+  return window;
+}
+
+void DoubleClick(TfrmLevel& window, const TCustLabel& cell) {
+  const QPointF at = window.Page()->CellRect(cell).center();
+  QMouseEvent event(QEvent::MouseButtonDblClick, at, window.Page()->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window.Page(), &event);
+}
+
+// A double click on a reading of the last page up to the editor shown over it.
+void BM_DoubleClickOpensTheEditor(benchmark::State& state) {
+  auto window = FullRunWindow(state);
+  const TLevelRun& run = window->Book().CurRun();
+  const TCustLabel& cell = *run.Reading(run.WireCellCount() - 1);
+  for (auto _ : state) {
+    DoubleClick(*window, cell);
+    if (!window->GenEdit()->IsOpen()) state.SkipWithError("the editor did not open");
+    window->GenEdit()->DisableEdits();
+  }
+}
+BENCHMARK(BM_DoubleClickOpensTheEditor)->Unit(benchmark::kMillisecond);
+
+// Enter on an edited reading: the check, the new text and the whole run recomputed.
+void BM_EnterAcceptsAnEdit(benchmark::State& state) {
+  auto window = FullRunWindow(state);
+  const TLevelRun& run = window->Book().CurRun();
+  TCustLabel& cell = *run.Reading(run.WireCellCount() - 1);
+  bool other = false;
+  for (auto _ : state) {
+    DoubleClick(*window, cell);
+    window->GenEdit()->setText(other ? QStringLiteral("1.000") : QStringLiteral("1.001"));
+    other = !other;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(window->GenEdit(), &enter);
+    if (window->GenEdit()->IsOpen()) state.SkipWithError("the edit was not accepted");
+  }
+  state.counters["pages"] = window->Book().Store().PageCount();
+}
+BENCHMARK(BM_EnterAcceptsAnEdit)->Unit(benchmark::kMillisecond);
+
+// A Font menu command with the page painted in the new size.
+void BM_FontChangeFullRun(benchmark::State& state) {
+  auto window = FullRunWindow(state);
+  QImage image(kPanelWidth, kPanelHeight, QImage::Format_ARGB32_Premultiplied);
+  bool large = false;
+  for (auto _ : state) {
+    if (large)
+      window->LargeFont1Click();
+    else
+      window->SmallFont1Click();
+    large = !large;
+    QPainter painter(&image);
+    window->Page()->PaintPage(painter);
+  }
+}
+BENCHMARK(BM_FontChangeFullRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kemvot
