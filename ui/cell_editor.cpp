@@ -15,7 +15,8 @@ CellEditor::CellEditor(FieldBook& book, PageView* page, QLineEdit* entry)
     : QLineEdit(page), book_(book), page_(page), entry_(entry) {
   setObjectName(QStringLiteral("GenEdit"));
   setFrame(false);
-  setTextMargins(0, 0, 0, 0);
+  // The line edit keeps its text 2 pixels in from its edge; the cell does not.
+  setTextMargins(-2, 0, 0, 0);
   setContentsMargins(0, 0, 0, 0);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Text, Qt::black);
@@ -56,6 +57,8 @@ void CellEditor::GenEditOnDblClick(TCustLabel* cell) {
   show();
   raise();
   setFocus(Qt::MouseFocusReason);
+  // Typing replaces the old text, as in the entry box.
+  selectAll();
   page_->update();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHash>
 #include <cmath>
 
@@ -30,6 +31,11 @@ QFont DesignFont(const QString& name, int points, bool bold, bool italic) {
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
   font.setBold(bold);
   font.setItalic(italic);
+  return font;
+}
+
+QFont FittedFont(QFont font, int maxHeight) {
+  while (font.pixelSize() > 1 && QFontMetrics(font).height() > maxHeight) font.setPixelSize(font.pixelSize() - 1);
   return font;
 }
 

@@ -15,4 +15,8 @@ QString ResolveFontFamily(const QString& name);
 // the cells were laid out for.
 QFont DesignFont(const QString& name, int points, bool bold = false, bool italic = false);
 
+// The font made smaller, if need be, until its line is no taller than
+// `maxHeight` pixels: a control of fixed height still shows its whole text.
+QFont FittedFont(QFont font, int maxHeight);
+
 }  // namespace kemvot

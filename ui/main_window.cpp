@@ -223,7 +223,7 @@ void TfrmLevel::CheckFontItem(FontItem item) {
 }
 
 void TfrmLevel::AdjustFontSize(int size) {
-  const QFont strip = DesignFont(QStringLiteral("Arial"), size);
+  const QFont strip = FittedFont(DesignFont(QStringLiteral("Arial"), size), kButtonHeight - 4);
   for (QWidget* w : std::initializer_list<QWidget*>{lblThread_, lblRun_, editWire_, btnOk_, lblPage_})
     w->setFont(strip);
   pnlBg_->SetDisplayFont(size, Q(settings_.CustomFontName));
