@@ -24,8 +24,9 @@ CellEditor::CellEditor(FieldBook& book, PageView* page, QLineEdit* entry)
   // A context menu would take the focus and end the edit under it.
   setContextMenuPolicy(Qt::NoContextMenu);
   hide();
-  // A click anywhere else on the page takes the focus, which ends an edit.
-  page_->setFocusPolicy(Qt::ClickFocus);
+  // The page takes no focus, so typing goes on in the entry box after a
+  // reading is selected; a click anywhere else on it ends an edit instead.
+  page_->installEventFilter(this);
   connect(page_, &PageView::cellClicked, this, &CellEditor::GenEditOnClick);
   connect(page_, &PageView::cellDoubleClicked, this, &CellEditor::GenEditOnDblClick);
   entry_->installEventFilter(this);
@@ -138,7 +139,9 @@ void CellEditor::focusOutEvent(QFocusEvent* event) {
 }
 
 bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
+  const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
   if (watched == entry_ && event->type() == QEvent::MouseButtonPress) EntryClicked();
+  if (watched == page_ && press && target_) GenEditOnExit();
   return QLineEdit::eventFilter(watched, event);
 }
 

@@ -178,6 +178,8 @@ class EditingTest : public QObject {
     QCOMPARE(w.Book().CursorWire, 2);
     QCOMPARE(w.Book().CursorRow, 1);
     QVERIFY(PaintedGreen(w, Reading(w, 5)));
+    // Typing goes on in the entry box.
+    QCOMPARE(QApplication::focusWidget(), EditWire(w));
     ClickCell(w, Reading(w, 7));
     QCOMPARE(w.Book().SelectedReading, 7);
     QVERIFY(PaintedGreen(w, Reading(w, 7)));
