@@ -7,6 +7,7 @@
 #include "commands/entry_commands.h"
 #include "commands/font_commands.h"
 #include "ui/cell_editor.h"
+#include "ui/checks_strip.h"
 #include "ui/font_form.h"
 #include "ui/form_keys.h"
 #include "ui/insert_form.h"
@@ -18,7 +19,10 @@ namespace kemvot {
 
 void TfrmLevel::InstallEditing() {
   GenEdit_ = new CellEditor(book_, pnlBg_, editWire_);
-  GenEdit_->SetOnChanged([this] { KeepRecoveryCopy(book_, recovery_.get(), names_.FileName); });
+  GenEdit_->SetOnChanged([this] {
+    KeepRecoveryCopy(book_, recovery_.get(), names_.FileName);
+    checks_->Refresh(book_);
+  });
   formKeys_ = new FormKeys(this, GenEdit_);
   frmInsertRows_ = new TfrmInsertRows(insertModel_, this);
   FontDlg_ = new TFontDlg(this);
