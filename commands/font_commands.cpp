@@ -39,7 +39,8 @@ bool SaveFixedFontChoice(const std::string& settingsPath, FontItem item, std::st
   return written;
 }
 
-bool SaveCustomFontChoice(const std::string& settingsPath, int size, const std::string& name, std::string& error) {
+bool SaveCustomFontChoice(const std::string& settingsPath, int size, const std::string& name,
+                          std::string& error) {
   IniFile ini(settingsPath);
   const std::string sizeText = std::to_string(size);
   const bool written = ini.WriteStrings({{"Config", "FontSize", "Custom"},

@@ -23,7 +23,8 @@ inline constexpr int kMaxFontSize = 72;
 // LEVEL.INI could not be written (the font is changed all the same).
 bool SaveFixedFontChoice(const std::string& settingsPath, FontItem item, std::string& error);
 // Custom: FontSize "Custom", CustomFontSize and CustomFontName in one write.
-bool SaveCustomFontChoice(const std::string& settingsPath, int size, const std::string& name, std::string& error);
+bool SaveCustomFontChoice(const std::string& settingsPath, int size, const std::string& name,
+                          std::string& error);
 
 // FontDlg: the name and size labels, filled from the remembered custom font
 // when shown, changed by the system font dialog, taken by OK.

@@ -139,7 +139,8 @@ void CellEditor::focusOutEvent(QFocusEvent* event) {
 }
 
 bool CellEditor::eventFilter(QObject* watched, QEvent* event) {
-  const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+  const bool press =
+      event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
   if (watched == entry_ && event->type() == QEvent::MouseButtonPress) EntryClicked();
   if (watched == page_ && press && target_) GenEditOnExit();
   return QLineEdit::eventFilter(watched, event);

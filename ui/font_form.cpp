@@ -15,8 +15,8 @@ namespace kemvot {
 TFontDlg::TFontDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FontDlg"));
   setWindowTitle(QStringLiteral("Adjust Font Size"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
   auto* Label2 = new QLabel(QStringLiteral("Font Type:"), this);
   Label2->setObjectName(QStringLiteral("Label2"));

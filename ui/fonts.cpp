@@ -35,7 +35,8 @@ QFont DesignFont(const QString& name, int points, bool bold, bool italic) {
 }
 
 QFont FittedFont(QFont font, int maxHeight) {
-  while (font.pixelSize() > 1 && QFontMetrics(font).height() > maxHeight) font.setPixelSize(font.pixelSize() - 1);
+  while (font.pixelSize() > 1 && QFontMetrics(font).height() > maxHeight)
+    font.setPixelSize(font.pixelSize() - 1);
   return font;
 }
 

@@ -10,7 +10,8 @@
 
 namespace kemvot {
 
-FormKeys::FormKeys(TfrmLevel* window, CellEditor* editor) : QObject(window), window_(window), editor_(editor) {
+FormKeys::FormKeys(TfrmLevel* window, CellEditor* editor)
+    : QObject(window), window_(window), editor_(editor) {
   qApp->installEventFilter(this);
 }
 

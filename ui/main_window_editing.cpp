@@ -62,7 +62,8 @@ void TfrmLevel::LargeFont1Click() { ChooseFixedFont(FontItem::Large); }
 
 void TfrmLevel::CustomFontClick() {
   if (GenEdit_->IsOpen()) GenEdit_->GenEditOnExit();
-  if (const auto choice = FontDlg_->Run(settings_.CustomFontSize, settings_.CustomFontName, pnlBg_->DisplayFontSize())) {
+  if (const auto choice =
+          FontDlg_->Run(settings_.CustomFontSize, settings_.CustomFontName, pnlBg_->DisplayFontSize())) {
     settings_.CustomFontName = choice->name;
     AdjustFontSize(choice->size);
   }

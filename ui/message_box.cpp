@@ -149,7 +149,9 @@ QStringList MessageBox::shown() { return State().shown; }
 
 void MessageBox::clearShown() { State().shown.clear(); }
 
-int MessageBox::pendingAnswers() { return static_cast<int>(State().answers.size() + State().files.size() + State().fonts.size()); }
+int MessageBox::pendingAnswers() {
+  return static_cast<int>(State().answers.size() + State().files.size() + State().fonts.size());
+}
 
 void MessageBox::reset() {
   State().answers.clear();

@@ -1,11 +1,10 @@
 #include "ui/page_view.h"
 
-#include <algorithm>
-
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "commands/cell_editing.h"
 #include "commands/window_settings.h"
@@ -27,7 +26,8 @@ constexpr Rgb kSelectedGreen{0, 128, 0};
 // A font whose letters stand taller than a line would be cut down to
 // nothing readable by the line's clip: it is drawn as large as still fits.
 void FitLine(QFont& font) {
-  while (font.pixelSize() > 1 && QFontMetrics(font).ascent() > kLinePitch) font.setPixelSize(font.pixelSize() - 1);
+  while (font.pixelSize() > 1 && QFontMetrics(font).ascent() > kLinePitch)
+    font.setPixelSize(font.pixelSize() - 1);
 }
 }  // namespace
 

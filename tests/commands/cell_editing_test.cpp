@@ -26,7 +26,8 @@ TEST_F(CellEditing, OnlyReadingsAndNotesTakeTheEditor) {
   EXPECT_EQ(EditorFor(*run.Reading(2)), CellEditorKind::kWire);
   EXPECT_EQ(EditorFor(*run.CellAt(1, 2, slNotes)), CellEditorKind::kNote);
   for (int slot : {slStation, slBSMean, slHI, slElev, slFSMean})
-    EXPECT_EQ(EditorFor(*run.CellAt(1, slot == slBSMean || slot == slHI ? 1 : 2, slot)), CellEditorKind::kNone)
+    EXPECT_EQ(EditorFor(*run.CellAt(1, slot == slBSMean || slot == slHI ? 1 : 2, slot)),
+              CellEditorKind::kNone)
         << slot;
 }
 

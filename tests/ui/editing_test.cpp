@@ -62,7 +62,9 @@ void Click(QWidget* parent, const char* name) {
 }
 
 QAction* Item(TfrmLevel& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
-QString Text(QWidget& w, const char* label) { return w.findChild<QLabel*>(QString::fromLatin1(label))->text(); }
+QString Text(QWidget& w, const char* label) {
+  return w.findChild<QLabel*>(QString::fromLatin1(label))->text();
+}
 QLineEdit* EditWire(TfrmLevel& w) { return w.findChild<QLineEdit*>(QStringLiteral("editWire")); }
 
 bool StartRun(TfrmLevel& w) {
@@ -197,13 +199,15 @@ class EditingTest : public QObject {
   }
 
   void wireEditsAreCheckedAgainstTheWiresOfTheirSight() {
-    const QString lessThanPrevious = QStringLiteral("Data entry error - the wire value must be less than the previous value");
-    const QString greaterThanNext = QStringLiteral("Data entry error - the wire value must be greater than the next value");
+    const QString lessThanPrevious =
+        QStringLiteral("Data entry error - the wire value must be less than the previous value");
+    const QString greaterThanNext =
+        QStringLiteral("Data entry error - the wire value must be greater than the next value");
     struct Case {
       const char* name;
       int sequence;
       const char* typed;
-      QString message;  // empty: accepted
+      QString message;    // empty: accepted
       const char* shown;  // the cell's text afterwards
     };
     const Case cases[] = {
@@ -347,13 +351,14 @@ class EditingTest : public QObject {
     QStringList texts;
     for (int n = 1; n <= w.Book().CurRun().WireCellCount(); ++n)
       texts << QString::fromStdString(Reading(w, n)->text);
-    QCOMPARE(texts, QStringList({"5.120", "4.870", "4.620", "4.500", "4.400", "3.980", "3.720", "3.460", "5.120",
-                                 "4.870", "4.620"}));
+    QCOMPARE(texts, QStringList({"5.120", "4.870", "4.620", "4.500", "4.400", "3.980", "3.720", "3.460",
+                                 "5.120", "4.870", "4.620"}));
     QCOMPARE(w.Book().SelectedReading, 5);
     QVERIFY(PaintedGreen(w, Reading(w, 5)));
     // The rows after it are recomputed from their new readings: TP1's
     // foresight is now 4.500 4.400 3.980.
-    QCOMPARE(QString::fromStdString(TextOf(w.Book().CurRun().CellAt(1, 2, slFSMean))), QStringLiteral("4.293"));
+    QCOMPARE(QString::fromStdString(TextOf(w.Book().CurRun().CellAt(1, 2, slFSMean))),
+             QStringLiteral("4.293"));
   }
 
   void deleteFromTheSelection() {
@@ -406,8 +411,9 @@ class EditingTest : public QObject {
     MessageBox::clearShown();
     MessageBox::setNextAnswer(Answer::Cancel);
     Item(w, "Holdturningpoint1")->trigger();
-    QCOMPARE(MessageBox::shown(), QStringList{"Warning: the hold operation can not be undone!\n\rDo you want to "
-                                              "first save the level run (Y/N)?"});
+    QCOMPARE(MessageBox::shown(),
+             QStringList{"Warning: the hold operation can not be undone!\n\rDo you want to "
+                         "first save the level run (Y/N)?"});
     QCOMPARE(Text(w, "StatusBar1"), QStringLiteral("Status: Holding turning point"));
     QCOMPARE(w.Book().Store().RunCount(), 1);
 
@@ -472,7 +478,8 @@ class EditingTest : public QObject {
     QCOMPARE(w.Page()->FontOf(*run.CellAt(1, 1, slHI)).pixelSize(), Pixels(12));
     QCOMPARE(w.Page()->FontOf(TCustLabel(0, 0, "Elev=", kClosure)).pixelSize(), Pixels(11));
     QCOMPARE(w.Page()->FontOf(*w.Book().Headers.front()).pixelSize(), Pixels(14));
-    QCOMPARE(w.Page()->FontOf(*w.Book().Headers.front()).family(), ResolveFontFamily(QStringLiteral("Arial")));
+    QCOMPARE(w.Page()->FontOf(*w.Book().Headers.front()).family(),
+             ResolveFontFamily(QStringLiteral("Arial")));
     QVERIFY(Item(w, "CustomFont")->isChecked());
     QCOMPARE(ReadIni("FontSize"), QStringLiteral("Custom"));
     QCOMPARE(ReadIni("CustomFontSize"), QStringLiteral("12"));
