@@ -39,5 +39,11 @@ long double DecimalOf(float f);
 // `decimals` places so that arithmetic noise cannot push a value sitting
 // exactly on a tolerance over it.
 bool Exceeds(long double quantity, long double limit, int decimals);
+// The same through the text FormatFixed writes; Exceeds must agree with it.
+bool ExceedsReference(long double quantity, long double limit, int decimals);
+
+// True when `text` is already what FormatFixed writes for its number with
+// `decimals` places (1..5), so that formatting it again changes nothing.
+bool IsFormattedText(std::string_view text, int decimals);
 
 }  // namespace kemvot
