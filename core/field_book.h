@@ -11,6 +11,7 @@
 
 #include "core/book_window.h"
 #include "core/cell.h"
+#include "core/function_ref.h"
 #include "core/leveling_method.h"
 #include "core/leveling_values.h"
 #include "core/number_text.h"
@@ -77,6 +78,7 @@ class FieldBook {
   // A result that is no number (a root of a negative distance, an overflow)
   // throws: the operation's failure message shows instead of "NAN" in a cell.
   std::string Format(long double v) const;
+  static long double MeanOf(long double a, long double b, long double c);
   int Decimals() const;
 
   // --- entry ---
@@ -178,8 +180,9 @@ class FieldBook {
   void SpreadMisclosure(const std::function<long double(int page, int row)>& weight, long double total);
 
   // The frame of placing one reading: the page limit, the entry row made
-  // ready, and on failure the message and the roll-back of what was placed.
-  bool PlaceInFrame(const std::function<void(const char*& step)>& place, const std::string& failure);
+  // ready, and on failure the message (`failure`, the text, the step) and
+  // the roll-back of what was placed.
+  bool PlaceInFrame(FunctionRef<void(const char*& step)> place, const char* failure, const std::string& text);
   // A reading that would open a page past the run's last is refused.
   bool RefusePageOverflow();
   void BreakPage();
@@ -196,6 +199,11 @@ class FieldBook {
   // Nothing when the foresight interval is zero (no test is made).
   std::optional<std::string> BalanceMark(RowRef prev, RowRef row) const;
   float SetupLength(RowRef prev, RowRef row) const;
+  // The same on numbers already read from the cells.
+  std::string SightMarkOf(long double interval) const;
+  std::string CenterMarkOf(long double center, long double mean) const;
+  std::string BalanceMarkOf(long double bsInterval, long double fsInterval) const;
+  float SetupLengthOf(long double fsInterval, long double bsInterval) const;
 
   void PlaceOneWireForesight(const std::string& text, const RowTexts* texts, const char*& step);
   void PlaceOneWireBacksight(const std::string& text, const RowTexts* texts, const char*& step);

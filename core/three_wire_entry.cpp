@@ -123,7 +123,7 @@ bool FieldBook::ProcessThreadValue(const std::string& text, const RowTexts* text
         }
         if (run.WireState == 6) ReduceBacksight(p, r, step);
       },
-      "ProcessThreadValue failed while processing " + text + "  ");
+      "ProcessThreadValue failed while processing ", text);
   if (!placed) return false;
 
   ++run.EntryLine;
