@@ -17,6 +17,11 @@ std::string FieldBook::Format(long double v) const {
   return FormatValue(v, params_.NumberFormat);
 }
 
+std::string FieldBook::Format(long double v, std::optional<long double>& shown) const {
+  if (!std::isfinite(v)) throw std::domain_error("Invalid floating point operation");
+  return FormatFixed(v, Decimals(), shown);
+}
+
 int FieldBook::Decimals() const { return DecimalsOf(params_.NumberFormat); }
 
 TCustLabel* FieldBook::CreateCell(int top, int left, const std::string& text, int kind, TCustLabel* anchor) {

@@ -78,6 +78,8 @@ class FieldBook {
   // A result that is no number (a root of a negative distance, an overflow)
   // throws: the operation's failure message shows instead of "NAN" in a cell.
   std::string Format(long double v) const;
+  // The same, with the number the text reads back as when that is known.
+  std::string Format(long double v, std::optional<long double>& shown) const;
   static long double MeanOf(long double a, long double b, long double c);
   int Decimals() const;
 

@@ -1,10 +1,12 @@
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -156,7 +158,8 @@ std::string WithDecimals(std::uint64_t q, int decimals, bool negative) {
 // rounds; false where that needs the full decimal expansion.
 bool RoundedUnits(long double v, int decimals, std::uint64_t& q) {
   const long double a = std::fabs(v);
-  if (a == 0 && decimals >= 0) {
+  // Below 10^-6 even its fifteen digits leave nothing at five places.
+  if ((a == 0 && decimals >= 0) || (decimals >= 0 && decimals <= 5 && a < 1e-6L)) {
     q = 0;
     return true;
   }
@@ -166,8 +169,9 @@ bool RoundedUnits(long double v, int decimals, std::uint64_t& q) {
   // The nearest long doubles to 10^-4 .. 10^11 (so a typed 0.001 is its own decade).
   static constexpr long double kDecades[] = {1e-4L, 1e-3L, 1e-2L, 1e-1L, 1e0L, 1e1L, 1e2L,  1e3L,
                                              1e4L,  1e5L,  1e6L,  1e7L,  1e8L, 1e9L, 1e10L, 1e11L};
-  int e = -5;
-  while (e < 11 && a >= kDecades[e + 5]) ++e;  // 10^e <= a < 10^(e+1)
+  // 10^e <= a < 10^(e+1)
+  const int e =
+      static_cast<int>(std::upper_bound(std::begin(kDecades), std::end(kDecades), a) - kDecades) - 5;
   const int places = 14 - e;
   const long double scaled = a * kPow10.p[places];
   // Nearest integer, ties to even, without the library call: below 10^15 the
@@ -190,6 +194,18 @@ std::string FormatFixed(long double v, int decimals) {
   std::uint64_t q = 0;
   if (RoundedUnits(v, decimals, q)) return WithDecimals(q, decimals, v < 0);
   return FormatFixedReference(v, decimals);
+}
+
+std::string FormatFixed(long double v, int decimals, std::optional<long double>& shown) {
+  std::uint64_t q = 0;
+  if (!RoundedUnits(v, decimals, q)) {
+    shown.reset();
+    return FormatFixedReference(v, decimals);
+  }
+  // What reading the text gives: its digits over 10^decimals, as TryValueOf divides them.
+  const long double units = static_cast<long double>(q) / kPow10.p[decimals];
+  shown = v < 0 && q != 0 ? -units : units;
+  return WithDecimals(q, decimals, v < 0);
 }
 
 std::string FormatFixedReference(long double v, int decimals) {
@@ -278,9 +294,8 @@ bool Exceeds(long double quantity, long double limit, int decimals) {
   // reading the text divides them.
   std::uint64_t q = 0;
   if (!RoundedUnits(quantity, decimals, q)) return ExceedsReference(quantity, limit, decimals);
-  long double snapped = static_cast<long double>(q) / kPow10.p[decimals];
-  if (quantity < 0 && q != 0) snapped = -snapped;
-  return snapped > limit;
+  const long double units = static_cast<long double>(q) / kPow10.p[decimals];
+  return (quantity < 0 && q != 0 ? -units : units) > limit;
 }
 
 bool ExceedsReference(long double quantity, long double limit, int decimals) {

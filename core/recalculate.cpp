@@ -47,6 +47,16 @@ class RowValues {
     SetText(Cell(slot), std::move(text));
     known_ &= ~(1u << slot);
   }
+  // A number written with the book's decimals; what it reads back as is kept
+  // when formatting knew it.
+  void SetNumber(const FieldBook& book, int slot, long double v) {
+    std::optional<long double> shown;
+    Set(slot, book.Format(v, shown));
+    if (shown && Cell(slot)) {
+      values_[static_cast<std::size_t>(slot)] = *shown;
+      known_ |= 1u << slot;
+    }
+  }
 
  private:
   const TLevelRun& run_;
@@ -79,20 +89,20 @@ void FieldBook::RecalculateThreeWire(int& p, int& r) {
           p < run.EntryPage || r < run.EntryRow || (r == run.EntryRow && run.WireState > 3);
       if (bsComplete && rowBacksightDone) {
         const long double bs1 = row[slBS1], bs2 = row[slBS2], bs3 = row[slBS3];
-        row.Set(slBSMean, Format(MeanOf(bs1, bs2, bs3)));
+        row.SetNumber(*this, slBSMean, MeanOf(bs1, bs2, bs3));
         row.Set(slBSDistMark, SightMarkOf(bs1 - bs3));
         row.Set(slBSCenterMark, CenterMarkOf(bs2, row[slBSMean]));
-        if (benchMark) row.Set(slHI, Format(ValueOf(TextOf(run.StartElevCell)) + row[slBSMean]));
+        if (benchMark) row.SetNumber(*this, slHI, ValueOf(TextOf(run.StartElevCell)) + row[slBSMean]);
       }
       if (!benchMark) {
         const RowRef prevAt = PreviousRow(p, r);
         std::optional<RowValues> other;
         RowValues& prev = last && last->At() == prevAt ? *last : other.emplace(run, prevAt);
         const long double fs1 = row[slFS1], fs2 = row[slFS2], fs3 = row[slFS3];
-        row.Set(slFSMean, Format(MeanOf(fs1, fs2, fs3)));
+        row.SetNumber(*this, slFSMean, MeanOf(fs1, fs2, fs3));
         const long double prevHI = prev[slHI];
-        row.Set(slElev, Format(prevHI - row[slFSMean]));
-        if (bsComplete) row.Set(slHI, Format(row[slElev] + row[slBSMean]));
+        row.SetNumber(*this, slElev, prevHI - row[slFSMean]);
+        if (bsComplete) row.SetNumber(*this, slHI, row[slElev] + row[slBSMean]);
 
         const long double fsInterval = fs1 - fs3;
         const long double bsInterval = prev[slBS1] - prev[slBS3];

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace kemvot {
@@ -129,7 +130,8 @@ TEST(NumberText, QuickPathsAgreeWithTheFullConversions) {
     std::from_chars(text.data(), text.data() + text.size(), reference);
     ASSERT_EQ(parsed, reference) << text;
     // Values as computed: a sum or a difference of readings, or a mean.
-    for (long double v : {parsed, parsed + ValueOf("0.0005"), parsed / 3, parsed * 0.3048006f}) {
+    for (long double v :
+         {parsed, parsed + ValueOf("0.0005"), parsed / 3, parsed * 0.3048006f, parsed * 1e-13L}) {
       ASSERT_EQ(FormatFixed(v, decimals), FormatFixedReference(v, decimals))
           << static_cast<double>(v) << " with " << decimals;
     }
@@ -208,7 +210,12 @@ TEST(NumberText, AFormattedTextIsWhatFormattingWrites) {
   for (int i = 0; i < 200000; ++i) {
     const int decimals = static_cast<int>(next() % 5) + 1;
     const long double v = (static_cast<long double>(next() % 10000000000ULL) - 5e9L) / Pow10(next() % 9);
-    const std::string text = FormatFixed(v, decimals);
+    std::optional<long double> shown;
+    const std::string text = FormatFixed(v, decimals, shown);
+    ASSERT_EQ(text, FormatFixed(v, decimals));
+    if (shown) {
+      ASSERT_EQ(*shown, ValueOf(text)) << text;
+    }
     const auto digits = std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     ASSERT_TRUE(IsFormattedText(text, decimals) || digits > 15) << text;
     // The same digits with more or fewer places are not.
