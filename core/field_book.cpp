@@ -24,10 +24,11 @@ std::string FieldBook::Format(long double v, std::optional<long double>& shown) 
 
 int FieldBook::Decimals() const { return DecimalsOf(params_.NumberFormat); }
 
-TCustLabel* FieldBook::CreateCell(int top, int left, const std::string& text, int kind, TCustLabel* anchor) {
+TCustLabel* FieldBook::CreateCell(int top, int left, const std::string& text, int kind, TCustLabel* anchor,
+                                  std::optional<long double> value) {
   auto cell = std::make_unique<TCustLabel>(top, left, text, kind);
   bool numeric = kind == kReading || kind == kMean || kind == kElevation || kind == kAdjElevation;
-  if (numeric && !text.empty()) cell->value = static_cast<double>(ValueOf(text));
+  if (numeric && !text.empty()) cell->value = static_cast<double>(value ? *value : ValueOf(text));
   TCustLabel* made = cell.get();
   TLevelRun& run = CurRun();
   if (anchor) {

@@ -69,7 +69,9 @@ class FieldBook {
   // Makes a cell with the looks of its kind, owned by `anchor`. Without an
   // anchor the window owns it: a reading joins the current run's sequence
   // (and gets its tag), an elevation becomes the run's starting elevation.
-  TCustLabel* CreateCell(int top, int left, const std::string& text, int kind, TCustLabel* anchor);
+  // `value`, when given, is the number the text reads as.
+  TCustLabel* CreateCell(int top, int left, const std::string& text, int kind, TCustLabel* anchor,
+                         std::optional<long double> value = std::nullopt);
   // Empties the slot references of the current run, destroying nothing.
   void InitLabels();
   // Destroys every cell of every run and leaves one empty run.
