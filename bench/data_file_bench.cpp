@@ -5,14 +5,15 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
-#include "core/field_book.h"
 #include "bench/largest_book.h"
 #include "commands/data_file_commands.h"
+#include "core/field_book.h"
 
 namespace kemvot {
 namespace {
@@ -44,11 +45,12 @@ void BM_LoadLargestBook(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto book = std::make_unique<FieldBook>(window);
-    const std::size_t heapBefore = mallinfo2().uordblks;
+    const std::size_t heapBefore = mallinfo2().uordblks - CellBytesFree();
     state.ResumeTiming();
     if (OpenDataFile(*book, path) != LoadResult::kLoaded) state.SkipWithError("the book did not load whole");
     state.PauseTiming();
-    state.counters["book_heap_MB"] = static_cast<double>(mallinfo2().uordblks - heapBefore) / (1 << 20);
+    state.counters["book_heap_MB"] =
+        static_cast<double>(mallinfo2().uordblks - CellBytesFree() - heapBefore) / (1 << 20);
     state.counters["runs"] = book->Store().RunCount();
     state.counters["pages"] = book->Store().PageCount();
     book.reset();
@@ -78,6 +80,15 @@ void BM_LargestBookText(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(DataFileText(*book));
 }
 BENCHMARK(BM_LargestBookText)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The command-line table of the largest book, as a person runs it: a whole
+// process, from start to exit, its table thrown away.
+void BM_CliTableLargestBook(benchmark::State& state) {
+  const std::string command = std::string(KEMVOT_CLI) + " table " + LargestBookPath() + " > /dev/null";
+  for (auto _ : state)
+    if (std::system(command.c_str()) != 0) state.SkipWithError("kemvot-cli failed");
+}
+BENCHMARK(BM_CliTableLargestBook)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kemvot

@@ -3,12 +3,17 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <memory>
 #include <string>
 
 #include "core/field_book.h"
 
 namespace kemvot {
 namespace {
+
+// The set-ups that fill every row of every page of a three-wire run: the
+// bench mark takes the first row.
+const int kFullRunSetups = kMaxPages * MethodFor(1).rowsPerPage - 1;
 
 // A three-wire run of `setups` set-ups after the bench-mark backsight.
 void TypeThreeWireRun(FieldBook& book, int setups) {
@@ -18,46 +23,77 @@ void TypeThreeWireRun(FieldBook& book, int setups) {
       book.editWireKeyPress(kEnterKey, w);
 }
 
+// Only the typing is timed: the book is made before and released after.
 void BM_TypeThreeWireReading(benchmark::State& state) {
   NullBookWindow window;
   const int setups = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    FieldBook book(window);
-    book.SetStartElevText("100");
-    TypeThreeWireRun(book, setups);
-    benchmark::DoNotOptimize(book.CurRun().WireCellCount());
+    state.PauseTiming();
+    auto book = std::make_unique<FieldBook>(window);
+    book->SetStartElevText("100");
+    state.ResumeTiming();
+    TypeThreeWireRun(*book, setups);
+    state.PauseTiming();
+    if (book->CurRun().WireCellCount() != 3 + 6 * setups) state.SkipWithError("a reading was refused");
+    state.counters["pages"] = book->CurRun().EntryPage;
+    book.reset();
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * (3 + 6 * setups));
 }
-BENCHMARK(BM_TypeThreeWireReading)->Arg(60)->Arg(2990)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeThreeWireReading)->Arg(60)->Arg(kFullRunSetups)->Unit(benchmark::kMillisecond);
+
+std::unique_ptr<FieldBook> FullRun(BookWindow& window) {
+  auto book = std::make_unique<FieldBook>(window);
+  book->SetStartElevText("100");
+  TypeThreeWireRun(*book, kFullRunSetups);
+  return book;
+}
 
 // A page turn recomputes the whole run; a full run is the worst case.
 void BM_RecalculateFullRun(benchmark::State& state) {
   NullBookWindow window;
-  FieldBook book(window);
-  book.SetStartElevText("100");
-  TypeThreeWireRun(book, 2990);
-  for (auto _ : state) book.Recalculate();
-  state.counters["pages"] = book.CurRun().EntryPage;
+  auto book = FullRun(window);
+  for (auto _ : state) book->Recalculate();
+  state.counters["pages"] = book->CurRun().EntryPage;
 }
 BENCHMARK(BM_RecalculateFullRun)->Unit(benchmark::kMillisecond);
+
+// One page forward, then back, as the toolbar's arrows turn them.
+void BM_PageTurnFullRun(benchmark::State& state) {
+  NullBookWindow window;
+  auto book = FullRun(window);
+  book->ShowRunPage(1, 250);
+  bool forward = true;
+  for (auto _ : state) {
+    if (forward)
+      book->sbNextClick();
+    else
+      book->sbPrevClick();
+    forward = !forward;
+  }
+  state.counters["pages"] = book->CurRun().EntryPage;
+}
+BENCHMARK(BM_PageTurnFullRun)->Unit(benchmark::kMillisecond);
+
+// Heap bytes taken, cells kept for reuse left out.
+std::size_t HeapInUse() { return mallinfo2().uordblks - CellBytesFree(); }
 
 // Heap bytes held per reading of a full run, cells and page table together.
 void BM_MemoryPerReading(benchmark::State& state) {
   NullBookWindow window;
   for (auto _ : state) {
-    const std::size_t before = mallinfo2().uordblks;
-    auto book = std::make_unique<FieldBook>(window);
-    book->SetStartElevText("100");
-    TypeThreeWireRun(*book, 2990);
-    const std::size_t after = mallinfo2().uordblks;
+    const std::size_t before = HeapInUse();
+    auto book = FullRun(window);
+    const std::size_t after = HeapInUse();
     state.counters["bytes_per_reading"] =
         static_cast<double>(after - before) / book->CurRun().WireCellCount();
-    state.counters["empty_book_bytes"] = 0;
     book.reset();
-    const std::size_t emptyBefore = mallinfo2().uordblks;
-    FieldBook empty(window);
-    state.counters["empty_book_bytes"] = static_cast<double>(mallinfo2().uordblks - emptyBefore);
+    // On the heap, as the program holds it: its own size and what it allocates.
+    const std::size_t emptyBefore = HeapInUse();
+    auto empty = std::make_unique<FieldBook>(window);
+    state.counters["empty_book_bytes"] = static_cast<double>(HeapInUse() - emptyBefore);
+    state.counters["sizeof_book"] = sizeof(FieldBook);
   }
 }
 BENCHMARK(BM_MemoryPerReading)->Iterations(1)->Unit(benchmark::kMillisecond);

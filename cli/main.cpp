@@ -103,7 +103,9 @@ int Finish(LoadResult result, const ConsoleWindow& window, const char* what) {
 
 int Table(const std::string& file) {
   ConsoleWindow window(file);
-  FieldBook book(window);
+  // Left to the end of the process on purpose: releasing a large book cell
+  // by cell would only delay the exit that follows the table.
+  FieldBook& book = *new FieldBook(window);
   DataFileNames names;
   const std::optional<LoadResult> result = Load(book, names);
   if (!result) return 1;

@@ -1,6 +1,9 @@
 #include "core/cell.h"
 
 #include <array>
+#include <atomic>
+#include <cstddef>
+#include <new>
 
 namespace kemvot {
 
@@ -16,7 +19,63 @@ constexpr std::array<CellLooks, 9> kLooks{{
     {kBlue, 0, false, false, nullptr, 58, false, false},   // adjusted elevation
     {kRed, -1, false, false, nullptr, 290, false, false},  // closure line
 }};
+
+// 72 bytes: what a cell of a full book costs, with no heap header.
+static_assert(sizeof(TCustLabel) <= 72);
+
+// Freed slots are kept for the next cells of the same thread. Blocks are
+// never given back, so a cell released on any thread leaves valid memory.
+struct FreeSlot {
+  FreeSlot* next;
+};
+struct Block {
+  Block* previous;  // keeps every block reachable
+};
+constexpr std::size_t kSlotSize = sizeof(TCustLabel);  // a multiple of its alignment
+constexpr std::size_t kBlockHeader =
+    (sizeof(Block) + alignof(TCustLabel) - 1) / alignof(TCustLabel) * alignof(TCustLabel);
+constexpr std::size_t kSlotsPerBlock = 4096;
+std::atomic<Block*> lastBlock{nullptr};
+thread_local FreeSlot* freeSlots = nullptr;
+thread_local std::size_t freeCount = 0;
+thread_local char* blockNext = nullptr;
+thread_local char* blockEnd = nullptr;
 }  // namespace
+
+void* TCustLabel::operator new(std::size_t size) {
+  if (size != sizeof(TCustLabel)) return ::operator new(size);
+  if (FreeSlot* slot = freeSlots) {
+    freeSlots = slot->next;
+    --freeCount;
+    return slot;
+  }
+  if (blockNext == blockEnd) {
+    char* raw = static_cast<char*>(::operator new(kBlockHeader + kSlotSize * kSlotsPerBlock));
+    auto* block = reinterpret_cast<Block*>(raw);
+    block->previous = lastBlock.load(std::memory_order_relaxed);
+    while (!lastBlock.compare_exchange_weak(block->previous, block)) {
+    }
+    blockNext = raw + kBlockHeader;
+    blockEnd = blockNext + kSlotSize * kSlotsPerBlock;
+  }
+  void* slot = blockNext;
+  blockNext += kSlotSize;
+  return slot;
+}
+
+void TCustLabel::operator delete(void* p, std::size_t size) noexcept {
+  if (!p) return;
+  if (size != sizeof(TCustLabel)) {
+    ::operator delete(p);
+    return;
+  }
+  auto* slot = static_cast<FreeSlot*>(p);
+  slot->next = freeSlots;
+  freeSlots = slot;
+  ++freeCount;
+}
+
+std::size_t CellBytesFree() { return freeCount * kSlotSize + static_cast<std::size_t>(blockEnd - blockNext); }
 
 const CellLooks& LooksOf(std::int32_t kind) {
   if (kind < 0 || kind >= static_cast<std::int32_t>(kLooks.size())) return kLooks[kStation];
@@ -25,9 +84,9 @@ const CellLooks& LooksOf(std::int32_t kind) {
 
 TCustLabel::TCustLabel(int top_, int left_, std::string text_, std::int32_t kind_)
     : text(std::move(text_)),
-      kind(kind_),
       top(static_cast<std::int16_t>(top_)),
-      left(static_cast<std::int16_t>(left_)) {}
+      left(static_cast<std::int16_t>(left_)),
+      kind(static_cast<std::int8_t>(kind_)) {}
 
 TCustLabel::~TCustLabel() {
   // Unlink iteratively so a long sibling chain cannot exhaust the stack.

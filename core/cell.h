@@ -2,6 +2,7 @@
 // A display cell of the field book: the text shown is the value. Looks follow
 // from the kind, so a cell stores only what varies between cells.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -51,12 +52,13 @@ class TCustLabel {
   TCustLabel(const TCustLabel&) = delete;
   TCustLabel& operator=(const TCustLabel&) = delete;
 
+  // A large book holds millions of cells: the fields are ordered to pack.
   std::string text;
   double value = 0;  // the number of the text the cell was made with (see CreateCell)
-  std::int32_t kind;
   std::int32_t tag = 0;
   std::int16_t top;
   std::int16_t left;
+  std::int8_t kind;  // a CellKind
   bool visible = true;
 
   const CellLooks& Looks() const { return LooksOf(kind); }
@@ -75,10 +77,18 @@ class TCustLabel {
   // Flat slot number of the slot that refers to this cell in its run, or -1.
   std::int32_t slotIndex = -1;
 
+  // Cells are carved from large blocks, without a heap header each.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
+
  private:
   std::unique_ptr<TCustLabel> firstOwned_;
   std::unique_ptr<TCustLabel> nextSibling_;
 };
+
+// Bytes the cell blocks of this thread hold from the heap without a cell in
+// them: heap use less these is what the cells alive take.
+std::size_t CellBytesFree();
 
 // Reading and writing through a slot reference that may be empty: an empty
 // slot reads as the empty text and ignores writes.

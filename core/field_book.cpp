@@ -17,12 +17,18 @@ std::string FieldBook::Format(long double v) const {
   return FormatValue(v, params_.NumberFormat);
 }
 
+std::string FieldBook::Format(long double v, std::optional<long double>& shown) const {
+  if (!std::isfinite(v)) throw std::domain_error("Invalid floating point operation");
+  return FormatFixed(v, Decimals(), shown);
+}
+
 int FieldBook::Decimals() const { return DecimalsOf(params_.NumberFormat); }
 
-TCustLabel* FieldBook::CreateCell(int top, int left, const std::string& text, int kind, TCustLabel* anchor) {
+TCustLabel* FieldBook::CreateCell(int top, int left, const std::string& text, int kind, TCustLabel* anchor,
+                                  std::optional<long double> value) {
   auto cell = std::make_unique<TCustLabel>(top, left, text, kind);
   bool numeric = kind == kReading || kind == kMean || kind == kElevation || kind == kAdjElevation;
-  if (numeric && !text.empty()) cell->value = static_cast<double>(ValueOf(text));
+  if (numeric && !text.empty()) cell->value = static_cast<double>(value ? *value : ValueOf(text));
   TCustLabel* made = cell.get();
   TLevelRun& run = CurRun();
   if (anchor) {
@@ -57,11 +63,15 @@ void FieldBook::DeallocateLabels() {
 }
 
 long double FieldBook::GetMean(const TCustLabel* a, const TCustLabel* b, const TCustLabel* c) const {
+  const long double va = ValueOf(TextOf(a));
+  const long double vb = ValueOf(TextOf(b));
+  return MeanOf(va, vb, ValueOf(TextOf(c)));
+}
+
+long double FieldBook::MeanOf(long double a, long double b, long double c) {
   // Each wire is held in single precision, the sum is scaled by an extended third.
   constexpr long double kThird = 1.0L / 3.0L;
-  float fa = static_cast<float>(ValueOf(TextOf(a)));
-  float fb = static_cast<float>(ValueOf(TextOf(b)));
-  float fc = static_cast<float>(ValueOf(TextOf(c)));
+  const float fa = static_cast<float>(a), fb = static_cast<float>(b), fc = static_cast<float>(c);
   return (static_cast<long double>(fa) + fb + fc) * kThird;
 }
 
@@ -96,7 +106,8 @@ void FieldBook::SetTextAt(int page, int row, int slot, std::string text) {
 }
 
 void FieldBook::RewriteReading(TCustLabel* c) const {
-  if (c) c->text = Format(ValueOf(c->text));
+  // A reading already written with the decimals shown would come out the same.
+  if (c && !IsFormattedText(c->text, Decimals())) c->text = Format(ValueOf(c->text));
 }
 
 }  // namespace kemvot

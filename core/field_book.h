@@ -11,6 +11,7 @@
 
 #include "core/book_window.h"
 #include "core/cell.h"
+#include "core/function_ref.h"
 #include "core/leveling_method.h"
 #include "core/leveling_values.h"
 #include "core/number_text.h"
@@ -68,7 +69,9 @@ class FieldBook {
   // Makes a cell with the looks of its kind, owned by `anchor`. Without an
   // anchor the window owns it: a reading joins the current run's sequence
   // (and gets its tag), an elevation becomes the run's starting elevation.
-  TCustLabel* CreateCell(int top, int left, const std::string& text, int kind, TCustLabel* anchor);
+  // `value`, when given, is the number the text reads as.
+  TCustLabel* CreateCell(int top, int left, const std::string& text, int kind, TCustLabel* anchor,
+                         std::optional<long double> value = std::nullopt);
   // Empties the slot references of the current run, destroying nothing.
   void InitLabels();
   // Destroys every cell of every run and leaves one empty run.
@@ -77,6 +80,9 @@ class FieldBook {
   // A result that is no number (a root of a negative distance, an overflow)
   // throws: the operation's failure message shows instead of "NAN" in a cell.
   std::string Format(long double v) const;
+  // The same, with the number the text reads back as when that is known.
+  std::string Format(long double v, std::optional<long double>& shown) const;
+  static long double MeanOf(long double a, long double b, long double c);
   int Decimals() const;
 
   // --- entry ---
@@ -178,8 +184,9 @@ class FieldBook {
   void SpreadMisclosure(const std::function<long double(int page, int row)>& weight, long double total);
 
   // The frame of placing one reading: the page limit, the entry row made
-  // ready, and on failure the message and the roll-back of what was placed.
-  bool PlaceInFrame(const std::function<void(const char*& step)>& place, const std::string& failure);
+  // ready, and on failure the message (`failure`, the text, the step) and
+  // the roll-back of what was placed.
+  bool PlaceInFrame(FunctionRef<void(const char*& step)> place, const char* failure, const std::string& text);
   // A reading that would open a page past the run's last is refused.
   bool RefusePageOverflow();
   void BreakPage();
@@ -196,6 +203,11 @@ class FieldBook {
   // Nothing when the foresight interval is zero (no test is made).
   std::optional<std::string> BalanceMark(RowRef prev, RowRef row) const;
   float SetupLength(RowRef prev, RowRef row) const;
+  // The same on numbers already read from the cells.
+  std::string SightMarkOf(long double interval) const;
+  std::string CenterMarkOf(long double center, long double mean) const;
+  std::string BalanceMarkOf(long double bsInterval, long double fsInterval) const;
+  float SetupLengthOf(long double fsInterval, long double bsInterval) const;
 
   void PlaceOneWireForesight(const std::string& text, const RowTexts* texts, const char*& step);
   void PlaceOneWireBacksight(const std::string& text, const RowTexts* texts, const char*& step);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/leveling_method.h"
+
 namespace kemvot {
 
 namespace {
@@ -12,16 +14,22 @@ bool InRange(int page, int row, int slot) {
 }  // namespace
 
 const TLevelRun::Row* TLevelRun::FindRow(int page, int row) const {
-  if (page < 1 || page > PagesHeld() || row < 1 || row > kMaxRowsPerPage) return nullptr;
-  const auto& p = pages_[static_cast<std::size_t>(page - 1)];
-  return p ? &(*p)[static_cast<std::size_t>(row - 1)] : nullptr;
+  if (page < 1 || page > PagesHeld() || row < 1) return nullptr;
+  const Page& p = pages_[static_cast<std::size_t>(page - 1)];
+  return row <= p.count ? &p.rows[static_cast<std::size_t>(row - 1)] : nullptr;
 }
 
 TLevelRun::Row& TLevelRun::RowFor(int page, int row) {
   if (page > PagesHeld()) pages_.resize(static_cast<std::size_t>(page));
-  auto& p = pages_[static_cast<std::size_t>(page - 1)];
-  if (!p) p = std::make_unique<Page>();
-  return (*p)[static_cast<std::size_t>(row - 1)];
+  Page& p = pages_[static_cast<std::size_t>(page - 1)];
+  if (row > p.count) {
+    const int count = row <= rowsPerPage_ ? rowsPerPage_ : kMaxRowsPerPage;
+    auto rows = std::make_unique<Row[]>(static_cast<std::size_t>(count));
+    for (int i = 0; i < p.count; ++i) rows[static_cast<std::size_t>(i)] = p.rows[static_cast<std::size_t>(i)];
+    p.rows = std::move(rows);
+    p.count = count;
+  }
+  return p.rows[static_cast<std::size_t>(row - 1)];
 }
 
 TCustLabel* TLevelRun::CellAt(int page, int row, int slot) const {
@@ -93,6 +101,7 @@ void TLevelRun::Reset(bool threeWire) {
   readings_.clear();
   readings_.shrink_to_fit();
   startElevOwned_.reset();
+  rowsPerPage_ = MethodFor(threeWire ? 1 : 0).rowsPerPage;
   TotalDistance = 0;
   EntryPage = TPBase = EntryLine = EntryRow = StationCount = ShownPage = 1;
   WireState = threeWire ? 4 : 2;

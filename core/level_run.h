@@ -62,7 +62,9 @@ inline RowRef PreviousRowOf(RowRef at, int rowsPerPage) {
 }
 
 // The station row of a flat slot number.
-inline RowRef RowOfSlot(int flat) { return {flat / kSlotsPerPage + 1, flat % kSlotsPerPage / kSlotsPerRow + 1}; }
+inline RowRef RowOfSlot(int flat) {
+  return {flat / kSlotsPerPage + 1, flat % kSlotsPerPage / kSlotsPerRow + 1};
+}
 
 // Every station row from the bench mark up to `last`, page by page.
 template <class F>
@@ -116,13 +118,19 @@ class TLevelRun {
     std::array<TCustLabel*, kCellSlots> cells{};
     std::array<float, 3> floats{};  // slTp2TpDist, slCorrection, slAdjValue
   };
-  using Page = std::array<Row, kMaxRowsPerPage>;
+  // A page holds the rows of its run's method; a row past them (the method
+  // changed under the run) widens that page to the most any method has.
+  struct Page {
+    std::unique_ptr<Row[]> rows;
+    int count = 0;
+  };
 
   const Row* FindRow(int page, int row) const;
   Row& RowFor(int page, int row);
   void EmptySlotOf(TCustLabel& cell);
 
-  std::vector<std::unique_ptr<Page>> pages_;
+  std::vector<Page> pages_;
+  int rowsPerPage_ = kMaxRowsPerPage;
   std::vector<std::unique_ptr<TCustLabel>> readings_;
   std::unique_ptr<TCustLabel> startElevOwned_;
 };

@@ -1,9 +1,12 @@
 #include "core/number_text.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -138,43 +141,71 @@ int DecimalsOf(std::string_view format) {
 namespace {
 // The digits of an integer laid out with `decimals` places.
 std::string WithDecimals(std::uint64_t q, int decimals, bool negative) {
-  char digits[32];
-  auto end = std::to_chars(digits, digits + sizeof digits, q).ptr;
-  std::string d(digits, end);
-  if (static_cast<int>(d.size()) <= decimals)
-    d.insert(0, static_cast<std::size_t>(decimals) + 1 - d.size(), '0');
-  std::string out = negative && q != 0 ? "-" : "";
-  out.append(d, 0, d.size() - static_cast<std::size_t>(decimals));
-  if (decimals > 0) out.append(".").append(d, d.size() - static_cast<std::size_t>(decimals));
-  return out;
+  char digits[24];
+  const int n = static_cast<int>(std::to_chars(digits, digits + sizeof digits, q).ptr - digits);
+  const int intDigits = n > decimals ? n - decimals : 1;
+  char out[48];
+  char* o = out;
+  if (negative && q != 0) *o++ = '-';
+  for (int i = n - decimals - intDigits; i < n; ++i) {
+    if (i == n - decimals) *o++ = '.';
+    *o++ = i < 0 ? '0' : digits[i];
+  }
+  return std::string(out, o);
+}
+
+// |v| in units of the last of `decimals` places, rounded the way FormatFixed
+// rounds; false where that needs the full decimal expansion.
+bool RoundedUnits(long double v, int decimals, std::uint64_t& q) {
+  const long double a = std::fabs(v);
+  // Below 10^-6 even its fifteen digits leave nothing at five places.
+  if ((a == 0 && decimals >= 0) || (decimals >= 0 && decimals <= 5 && a < 1e-6L)) {
+    q = 0;
+    return true;
+  }
+  if (!(decimals >= 0 && decimals <= 5 && a >= 1e-5L && a < 1e12L)) return false;
+  // The value scaled to its fifteen significant digits, then rounded half
+  // away from zero at `decimals`.
+  // The nearest long doubles to 10^-4 .. 10^11 (so a typed 0.001 is its own decade).
+  static constexpr long double kDecades[] = {1e-4L, 1e-3L, 1e-2L, 1e-1L, 1e0L, 1e1L, 1e2L,  1e3L,
+                                             1e4L,  1e5L,  1e6L,  1e7L,  1e8L, 1e9L, 1e10L, 1e11L};
+  // 10^e <= a < 10^(e+1)
+  const int e =
+      static_cast<int>(std::upper_bound(std::begin(kDecades), std::end(kDecades), a) - kDecades) - 5;
+  const int places = 14 - e;
+  const long double scaled = a * kPow10.p[places];
+  // Nearest integer, ties to even, without the library call: below 10^15 the
+  // fraction left by truncation is exact.
+  auto y = static_cast<std::uint64_t>(scaled);
+  const long double fraction = scaled - static_cast<long double>(y);
+  if (fraction > 0.5L || (fraction == 0.5L && (y & 1) != 0)) ++y;
+  if (places >= decimals) {
+    const auto unit = static_cast<std::uint64_t>(kPow10.p[places - decimals]);
+    q = y / unit;
+    if (places > decimals && y % unit >= unit / 2) ++q;
+  } else {
+    q = y * static_cast<std::uint64_t>(kPow10.p[decimals - places]);
+  }
+  return true;
 }
 }  // namespace
 
 std::string FormatFixed(long double v, int decimals) {
-  const long double a = std::fabs(v);
-  // The everyday case in integer arithmetic: the value scaled to its fifteen
-  // significant digits, then rounded half away from zero at `decimals`.
-  if (a == 0 && decimals >= 0) return WithDecimals(0, decimals, false);
-  if (decimals >= 0 && decimals <= 5 && a >= 1e-5L && a < 1e12L) {
-    // The nearest long doubles to 10^-4 .. 10^11 (so a typed 0.001 is its own decade).
-    static constexpr long double kDecades[] = {1e-4L, 1e-3L, 1e-2L, 1e-1L, 1e0L, 1e1L, 1e2L,  1e3L,
-                                               1e4L,  1e5L,  1e6L,  1e7L,  1e8L, 1e9L, 1e10L, 1e11L};
-    int e = -5;
-    while (e < 11 && a >= kDecades[e + 5]) ++e;  // 10^e <= a < 10^(e+1)
-    const int places = 14 - e;
-    const long double scaled = a * kPow10.p[places];
-    const auto y = static_cast<std::uint64_t>(std::nearbyint(scaled));
-    std::uint64_t q;
-    if (places >= decimals) {
-      const auto unit = static_cast<std::uint64_t>(kPow10.p[places - decimals]);
-      q = y / unit;
-      if (places > decimals && y % unit >= unit / 2) ++q;
-    } else {
-      q = y * static_cast<std::uint64_t>(kPow10.p[decimals - places]);
-    }
-    return WithDecimals(q, decimals, v < 0);
-  }
+  std::uint64_t q = 0;
+  if (RoundedUnits(v, decimals, q)) return WithDecimals(q, decimals, v < 0);
   return FormatFixedReference(v, decimals);
+}
+
+std::string FormatFixed(long double v, int decimals, std::optional<long double>& shown) {
+  std::uint64_t q = 0;
+  if (!RoundedUnits(v, decimals, q)) {
+    shown.reset();
+    return FormatFixedReference(v, decimals);
+  }
+  // What reading the text gives: its digits over 10^decimals, as TryValueOf divides them.
+  const long double units = static_cast<long double>(q) / kPow10.p[decimals];
+  shown = v < 0 && q != 0 ? -units : units;
+  return WithDecimals(q, decimals, v < 0);
 }
 
 std::string FormatFixedReference(long double v, int decimals) {
@@ -237,23 +268,57 @@ std::string FormatFixedReference(long double v, int decimals) {
 std::string FormatValue(long double v, std::string_view format) { return FormatFixed(v, DecimalsOf(format)); }
 
 long double DecimalOf(float f) {
-  // Tolerances are asked for on every sight and change rarely.
-  thread_local float lastFloat = 0;
-  thread_local long double lastDecimal = 0;
-  if (f == lastFloat && std::signbit(f) == std::signbit(lastFloat)) return lastDecimal;
+  // Tolerances are asked for on every sight, several in turn, and change rarely.
+  struct Entry {
+    std::uint32_t bits;
+    long double decimal;
+  };
+  constexpr int kEntries = 8;
+  thread_local Entry cache[kEntries] = {};
+  thread_local int filled = 0, next = 0;
+  const auto bits = std::bit_cast<std::uint32_t>(f);
+  for (int i = 0; i < filled; ++i)
+    if (cache[i].bits == bits) return cache[i].decimal;
   char buf[32];
   auto res = std::to_chars(buf, buf + sizeof buf, f);
   long double v = 0;
   std::from_chars(buf, res.ptr, v);
-  lastFloat = f;
-  lastDecimal = v;
+  cache[next] = {bits, v};
+  next = (next + 1) % kEntries;
+  if (filled < kEntries) ++filled;
   return v;
 }
 
 bool Exceeds(long double quantity, long double limit, int decimals) {
+  // The value FormatFixed writes, read back: its units over 10^decimals, as
+  // reading the text divides them.
+  std::uint64_t q = 0;
+  if (!RoundedUnits(quantity, decimals, q)) return ExceedsReference(quantity, limit, decimals);
+  const long double units = static_cast<long double>(q) / kPow10.p[decimals];
+  return (quantity < 0 && q != 0 ? -units : units) > limit;
+}
+
+bool ExceedsReference(long double quantity, long double limit, int decimals) {
   long double snapped = 0;
   if (!TryValueOf(FormatFixed(quantity, decimals), snapped)) snapped = quantity;
   return snapped > limit;
+}
+
+bool IsFormattedText(std::string_view text, int decimals) {
+  if (decimals < 1 || decimals > 5) return false;
+  const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (text.size() < sign + 2 + static_cast<std::size_t>(decimals)) return false;
+  const std::size_t dot = text.size() - 1 - static_cast<std::size_t>(decimals);
+  if (text[dot] != '.' || dot == sign) return false;
+  if (dot - sign > 1 && text[sign] == '0') return false;  // a leading zero
+  if (text.size() - sign - 1 > 15) return false;          // more digits than the formatting keeps
+  bool nonZero = false;
+  for (std::size_t k = sign; k < text.size(); ++k) {
+    if (k == dot) continue;
+    if (!IsDigit(text[k])) return false;
+    nonZero = nonZero || text[k] != '0';
+  }
+  return nonZero || sign == 0;  // "-0.000" is written "0.000"
 }
 
 }  // namespace kemvot

@@ -2,6 +2,7 @@
 // Numbers as the field book shows them: every value lives as text, so reading
 // a text and writing a number must be exact to the digits shown.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ int DecimalsOf(std::string_view format);
 // the decimal value (binary noise below 15 significant digits is ignored).
 std::string FormatValue(long double v, std::string_view format);
 std::string FormatFixed(long double v, int decimals);
+// The same, with the number ValueOf reads back from the text when it is
+// known without reading it.
+std::string FormatFixed(long double v, int decimals, std::optional<long double>& shown);
 // The same through a full decimal expansion; FormatFixed must agree with it.
 std::string FormatFixedReference(long double v, int decimals);
 
@@ -39,5 +43,11 @@ long double DecimalOf(float f);
 // `decimals` places so that arithmetic noise cannot push a value sitting
 // exactly on a tolerance over it.
 bool Exceeds(long double quantity, long double limit, int decimals);
+// The same through the text FormatFixed writes; Exceeds must agree with it.
+bool ExceedsReference(long double quantity, long double limit, int decimals);
+
+// True when `text` is already what FormatFixed writes for its number with
+// `decimals` places (1..5), so that formatting it again changes nothing.
+bool IsFormattedText(std::string_view text, int decimals);
 
 }  // namespace kemvot

@@ -50,8 +50,8 @@ bool FieldBook::RefusePageOverflow() {
   return true;
 }
 
-bool FieldBook::PlaceInFrame(const std::function<void(const char*& step)>& place,
-                             const std::string& failure) {
+bool FieldBook::PlaceInFrame(FunctionRef<void(const char*& step)> place, const char* failure,
+                             const std::string& text) {
   TLevelRun& run = CurRun();
   if (RefusePageOverflow()) return false;
   const int readingsBefore = run.WireCellCount();
@@ -65,7 +65,7 @@ bool FieldBook::PlaceInFrame(const std::function<void(const char*& step)>& place
     // Drop the half-reduced reading so the run keeps one cell per reading and
     // the same reading can be typed again.
     while (run.WireCellCount() > readingsBefore) run.DestroyLastReading();
-    window_.ShowError(failure + step + " - " + e.what());
+    window_.ShowError(failure + text + "  " + step + " - " + e.what());
     return false;
   }
   return true;

@@ -11,13 +11,22 @@ long double FieldBook::Interval(const TCustLabel* first, const TCustLabel* third
 }
 
 std::string FieldBook::SightMark(const TCustLabel* first, const TCustLabel* third) const {
-  long double distance = Interval(first, third) * StadiaFactor;
-  if (Exceeds(distance, DecimalOf(params_.MaxSightDist), Decimals())) return ">" + Format(params_.MaxSightDist);
+  return SightMarkOf(Interval(first, third));
+}
+
+std::string FieldBook::SightMarkOf(long double interval) const {
+  long double distance = interval * StadiaFactor;
+  if (Exceeds(distance, DecimalOf(params_.MaxSightDist), Decimals()))
+    return ">" + Format(params_.MaxSightDist);
   return "";
 }
 
 std::string FieldBook::CenterMark(const TCustLabel* center, const TCustLabel* mean) const {
-  long double d = std::fabs(ValueOf(TextOf(center)) - ValueOf(TextOf(mean)));
+  return CenterMarkOf(ValueOf(TextOf(center)), ValueOf(TextOf(mean)));
+}
+
+std::string FieldBook::CenterMarkOf(long double center, long double mean) const {
+  long double d = std::fabs(center - mean);
   return Exceeds(d, DecimalOf(params_.MaxCenterWire), Decimals()) ? "ERROR" : "";
 }
 
@@ -26,8 +35,11 @@ std::optional<std::string> FieldBook::BalanceMark(RowRef prev, RowRef row) const
   long double fsInterval =
       Interval(run.CellAt(row.page, row.row, slFS1), run.CellAt(row.page, row.row, slFS3));
   if (fsInterval == 0) return std::nullopt;
-  long double bsInterval =
-      Interval(run.CellAt(prev.page, prev.row, slBS1), run.CellAt(prev.page, prev.row, slBS3));
+  return BalanceMarkOf(
+      Interval(run.CellAt(prev.page, prev.row, slBS1), run.CellAt(prev.page, prev.row, slBS3)), fsInterval);
+}
+
+std::string FieldBook::BalanceMarkOf(long double bsInterval, long double fsInterval) const {
   long double d = std::fabs((bsInterval - fsInterval) * StadiaFactor);
   return Exceeds(d, params_.BSFSTol, Decimals()) ? "NOT BAL" : "";
 }
@@ -36,7 +48,11 @@ float FieldBook::SetupLength(RowRef prev, RowRef row) const {
   const TLevelRun& run = CurRun();
   long double fs = Interval(run.CellAt(row.page, row.row, slFS1), run.CellAt(row.page, row.row, slFS3));
   long double bs = Interval(run.CellAt(prev.page, prev.row, slBS1), run.CellAt(prev.page, prev.row, slBS3));
-  return static_cast<float>((fs + bs) * StadiaFactor);
+  return SetupLengthOf(fs, bs);
+}
+
+float FieldBook::SetupLengthOf(long double fsInterval, long double bsInterval) const {
+  return static_cast<float>((fsInterval + bsInterval) * StadiaFactor);
 }
 
 }  // namespace kemvot

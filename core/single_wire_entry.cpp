@@ -62,7 +62,7 @@ bool FieldBook::ProcessThreadValue1Wire(const std::string& text, const RowTexts*
         else
           PlaceOneWireBacksight(text, texts, step);
       },
-      "ProcessThreadValue1wire failed " + text + "  ");
+      "ProcessThreadValue1wire failed ", text);
   if (!placed) return false;
 
   if (!foresight) run.EntryLine += 2;

@@ -1,6 +1,8 @@
 // Three-wire leveling: each sight is three readings, wire #1 the largest.
 // A page holds six station rows of four lines each.
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "core/field_book.h"
 
@@ -38,8 +40,13 @@ void FieldBook::ReduceForesight(int p, int r, const RowTexts* texts, const char*
   const int middle = LineTop(MiddleLine(r));
 
   step = "Getting mean of FS";
-  long double mean = GetMean(run.CellAt(p, r, slFS1), run.CellAt(p, r, slFS2), fs3);
-  run.SetCell(p, r, slFSMean, CreateCell(middle, 268, Format(mean), kMean, fs3));
+  const long double fs1 = ValueAt(p, r, slFS1);
+  const long double fs2 = ValueAt(p, r, slFS2);
+  const long double fs3Value = ValueOf(TextOf(fs3));
+  std::optional<long double> mean;
+  const std::string meanText = Format(MeanOf(fs1, fs2, fs3Value), mean);
+  run.SetCell(p, r, slFSMean, CreateCell(middle, 268, meanText, kMean, fs3, mean));
+  if (!mean) mean = ValueAt(p, r, slFSMean);  // read once already as the cell was made
   run.SetCell(p, r, slStation, CreateCell(middle, 468, TurningPointName(p, r), kStation, fs3));
 
   step = "Creating closure label";
@@ -49,8 +56,10 @@ void FieldBook::ReduceForesight(int p, int r, const RowTexts* texts, const char*
   const RowRef prev = PreviousRow(p, r);
   const bool hasPrevious = p > 1 || r > 1;
   if (hasPrevious) {
-    long double elev = ValueAt(prev.page, prev.row, slHI) - ValueAt(p, r, slFSMean);
-    run.SetCell(p, r, slElev, CreateCell(middle, 334, Format(elev), kElevation, fs3));
+    const long double elev = ValueAt(prev.page, prev.row, slHI) - *mean;
+    std::optional<long double> shown;
+    const std::string elevText = Format(elev, shown);
+    run.SetCell(p, r, slElev, CreateCell(middle, 334, elevText, kElevation, fs3, shown));
   }
 
   step = "Setting adjusted elevation";
@@ -62,14 +71,15 @@ void FieldBook::ReduceForesight(int p, int r, const RowTexts* texts, const char*
   run.SetCell(p, r, slBalanceMark, CreateCell(LineTop(SpareLine(r)), 268, "", kMark, fs3));
 
   step = "Max sight ditance";
-  SetTextAt(p, r, slFSDistMark, SightMark(run.CellAt(p, r, slFS1), fs3));
+  SetTextAt(p, r, slFSDistMark, SightMarkOf(fs1 - fs3Value));
 
   step = "Max center wire";
-  SetTextAt(p, r, slFSCenterMark, CenterMark(run.CellAt(p, r, slFS2), run.CellAt(p, r, slFSMean)));
+  SetTextAt(p, r, slFSCenterMark, CenterMarkOf(fs2, *mean));
 
   if (!hasPrevious) return;
   step = "Tp2Tp distance";
-  run.SetFloat(p, r, slTp2TpDist, SetupLength(prev, {p, r}));
+  const long double bsInterval = ValueAt(prev.page, prev.row, slBS1) - ValueAt(prev.page, prev.row, slBS3);
+  run.SetFloat(p, r, slTp2TpDist, SetupLengthOf(fs1 - fs3Value, bsInterval));
 
   step = "Total distance";
   run.TotalDistance =
@@ -83,21 +93,27 @@ void FieldBook::ReduceBacksight(int p, int r, const char*& step) {
   const bool benchMark = p == 1 && r == 1;
 
   step = "BS mean";
-  long double mean = GetMean(run.CellAt(p, r, slBS1), run.CellAt(p, r, slBS2), bs3);
-  run.SetCell(p, r, slBSMean, CreateCell(middle, 73, Format(mean), kMean, bs3));
+  const long double bs1 = ValueAt(p, r, slBS1);
+  const long double bs2 = ValueAt(p, r, slBS2);
+  const long double bs3Value = ValueOf(TextOf(bs3));
+  std::optional<long double> mean;
+  const std::string meanText = Format(MeanOf(bs1, bs2, bs3Value), mean);
+  run.SetCell(p, r, slBSMean, CreateCell(middle, 73, meanText, kMean, bs3, mean));
+  if (!mean) mean = ValueAt(p, r, slBSMean);  // read once already as the cell was made
 
   step = "Height of Instrument";
-  long double elev = benchMark ? ValueOf(TextOf(run.StartElevCell)) : ValueAt(p, r, slElev);
-  run.SetCell(p, r, slHI, CreateCell(middle, 138, Format(elev + ValueAt(p, r, slBSMean)), kMean, bs3));
+  const long double elev = benchMark ? ValueOf(TextOf(run.StartElevCell)) : ValueAt(p, r, slElev);
+  std::optional<long double> hi;
+  const std::string hiText = Format(elev + *mean, hi);
+  run.SetCell(p, r, slHI, CreateCell(middle, 138, hiText, kMean, bs3, hi));
 
   step = "BS - max dist error";
   run.SetCell(p, r, slBSDistMark, CreateCell(LineTop(FirstLine(r)), 73, "", kMark, bs3));
-  SetTextAt(p, r, slBSDistMark, SightMark(run.CellAt(p, r, slBS1), bs3));
+  SetTextAt(p, r, slBSDistMark, SightMarkOf(bs1 - bs3Value));
 
   step = "BS - max center wire";
   run.SetCell(p, r, slBSCenterMark,
-              CreateCell(LineTop(ThirdLine(r)), 73,
-                         CenterMark(run.CellAt(p, r, slBS2), run.CellAt(p, r, slBSMean)), kMark, bs3));
+              CreateCell(LineTop(ThirdLine(r)), 73, CenterMarkOf(bs2, *mean), kMark, bs3));
 
   step = "BS/FS Tolerance";
   if (benchMark) return;
@@ -123,7 +139,7 @@ bool FieldBook::ProcessThreadValue(const std::string& text, const RowTexts* text
         }
         if (run.WireState == 6) ReduceBacksight(p, r, step);
       },
-      "ProcessThreadValue failed while processing " + text + "  ");
+      "ProcessThreadValue failed while processing ", text);
   if (!placed) return false;
 
   ++run.EntryLine;

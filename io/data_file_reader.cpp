@@ -323,7 +323,9 @@ LoadResult LoadDataFile(FieldBook& book, std::string_view text) {
     ~ReplayingWhileLoading() { book.Replaying = false; }
   } replaying(book);
   book.DeallocateLabels();
-  const std::string utf8 = TextAsUtf8(text);
+  // Read in place when it is UTF-8 already: a copy of the largest book costs its size again.
+  std::string converted;
+  const std::string_view utf8 = TextAsUtf8(text, converted);
   TextLines lines(utf8);
   std::string numberFormat, startElev;
   if (!ReadHeader(book, lines, numberFormat, startElev)) {

@@ -77,6 +77,14 @@ std::string TextAsUtf8(std::string_view bytes) {
   return out;
 }
 
+std::string_view TextAsUtf8(std::string_view bytes, std::string& converted) {
+  std::string_view text = bytes;
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+  if (IsValidUtf8(text)) return text;
+  converted = TextAsUtf8(bytes);
+  return converted;
+}
+
 std::string ValidUtf8(std::string_view text) {
   if (IsValidUtf8(text)) return std::string(text);
   std::string out;

@@ -50,6 +50,25 @@ TEST(LevelRun, DestroyingAReadingDestroysWhatIsAnchoredToItAndEmptiesTheirSlots)
   EXPECT_EQ(run.CellAt(1, 1, slBS1), first);
 }
 
+// A three-wire page holds six rows; a row past them, written once the method
+// changed under the run, must widen the page and keep the rows it held.
+TEST(LevelRun, APageWidensForARowPastItsMethodsRows) {
+  TLevelRun run;
+  run.Reset(true);
+  TCustLabel sixth(24, 8, "1.000", kReading);
+  TCustLabel twelfth(24, 8, "2.000", kReading);
+  run.SetCell(2, 6, slBS1, &sixth);
+  run.SetFloat(2, 6, slCorrection, 0.5f);
+  EXPECT_EQ(run.CellAt(2, 7, slBS1), nullptr);
+  run.SetCell(2, 12, slFS1, &twelfth);
+  EXPECT_EQ(run.CellAt(2, 6, slBS1), &sixth);
+  EXPECT_EQ(run.FloatAt(2, 6, slCorrection), 0.5f);
+  EXPECT_EQ(run.CellAt(2, 12, slFS1), &twelfth);
+  EXPECT_EQ(run.CellAt(2, 11, slFS1), nullptr);
+  EXPECT_EQ(run.CellAt(1, 1, slFS1), nullptr);
+  EXPECT_THROW(run.SetCell(2, 13, slFS1, &twelfth), std::out_of_range);
+}
+
 TEST(LevelRun, AnEmptySlotReadsEmptyAndIgnoresWrites) {
   TLevelRun run;
   TCustLabel* none = run.CellAt(1, 1, slClosure);

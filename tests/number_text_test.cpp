@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <optional>
+#include <string>
 
 namespace kemvot {
 namespace {
@@ -126,11 +130,107 @@ TEST(NumberText, QuickPathsAgreeWithTheFullConversions) {
     std::from_chars(text.data(), text.data() + text.size(), reference);
     ASSERT_EQ(parsed, reference) << text;
     // Values as computed: a sum or a difference of readings, or a mean.
-    for (long double v : {parsed, parsed + ValueOf("0.0005"), parsed / 3, parsed * 0.3048006f}) {
+    for (long double v :
+         {parsed, parsed + ValueOf("0.0005"), parsed / 3, parsed * 0.3048006f, parsed * 1e-13L}) {
       ASSERT_EQ(FormatFixed(v, decimals), FormatFixedReference(v, decimals))
           << static_cast<double>(v) << " with " << decimals;
     }
   }
+}
+
+long double Pow10(std::uint64_t n) {
+  long double p = 1;
+  while (n-- > 0) p *= 10;
+  return p;
+}
+
+// Tolerance tests round in integer units of the last decimal; they must
+// decide as reading back the text FormatFixed writes would.
+TEST(NumberText, ExceedsAgreesWithTheTextItWouldWrite) {
+  std::uint64_t seed = 777;
+  auto next = [&seed] {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return seed >> 11;
+  };
+  const float tolerances[] = {0.007f, 0.02f, 300.0f, 0.1f, 200.0f, 0.0125f, 5.0f, 1e-5f, 0.3f, 75.5f};
+  for (int i = 0; i < 200000; ++i) {
+    const int decimals = static_cast<int>(next() % 7);
+    const long double a = static_cast<long double>(next() % 400000) / 1000;
+    const long double b = static_cast<long double>(next() % 400000) / 1000;
+    // Differences and stadia distances of readings, and values sitting on a limit.
+    const long double quantity = next() % 2 ? (a - b) * 100.0f : std::fabs(a - b);
+    long double limit = DecimalOf(tolerances[next() % std::size(tolerances)]);
+    if (next() % 3 == 0) limit = ValueOf(FormatFixed(quantity, decimals));
+    if (next() % 5 == 0) limit = static_cast<long double>(next() % 1000);
+    ASSERT_EQ(Exceeds(quantity, limit, decimals), ExceedsReference(quantity, limit, decimals))
+        << static_cast<double>(quantity) << " against " << static_cast<double>(limit) << " with " << decimals;
+  }
+  for (long double q : {0.0L, -0.0L, 1e-7L, -3e-6L, 5e11L, 2e12L, -7e13L}) {
+    for (int d = 0; d <= 6; ++d) {
+      EXPECT_EQ(Exceeds(q, 0, d), ExceedsReference(q, 0, d)) << static_cast<double>(q);
+      EXPECT_EQ(Exceeds(q, -1e-9L, d), ExceedsReference(q, -1e-9L, d)) << static_cast<double>(q);
+    }
+  }
+}
+
+// A text taken as already formatted is left as it stands; it must be the
+// text formatting its number would write.
+TEST(NumberText, AFormattedTextIsWhatFormattingWrites) {
+  std::uint64_t seed = 4242;
+  auto next = [&seed] {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return seed >> 11;
+  };
+  const char* const odd[] = {"0.000",
+                             "-0.000",
+                             "-0.001",
+                             "00.100",
+                             "+1.100",
+                             "1.10",
+                             "1.1000",
+                             ".100",
+                             "1.",
+                             "1e0",
+                             " 1.100",
+                             "1.100 ",
+                             "123456789012.123",
+                             "1234567890123.123",
+                             "-",
+                             "",
+                             "1..00",
+                             "9.99999",
+                             "0.00001"};
+  for (int d = 1; d <= 5; ++d) {
+    for (const char* text : odd) {
+      if (IsFormattedText(text, d)) {
+        EXPECT_EQ(FormatFixed(ValueOf(text), d), text) << text;
+      }
+    }
+  }
+  for (int i = 0; i < 200000; ++i) {
+    const int decimals = static_cast<int>(next() % 5) + 1;
+    const long double v = (static_cast<long double>(next() % 10000000000ULL) - 5e9L) / Pow10(next() % 9);
+    std::optional<long double> shown;
+    const std::string text = FormatFixed(v, decimals, shown);
+    ASSERT_EQ(text, FormatFixed(v, decimals));
+    if (shown) {
+      ASSERT_EQ(*shown, ValueOf(text)) << text;
+    }
+    const auto digits = std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    ASSERT_TRUE(IsFormattedText(text, decimals) || digits > 15) << text;
+    // The same digits with more or fewer places are not.
+    ASSERT_FALSE(IsFormattedText(text, decimals == 5 ? 1 : decimals + 1)) << text;
+    if (IsFormattedText(text, decimals)) {
+      ASSERT_EQ(FormatFixed(ValueOf(text), decimals), text);
+    }
+  }
+}
+
+// Tolerances asked for in turn, more of them than are kept at once.
+TEST(NumberText, DecimalOfAnswersEveryToleranceInTurn) {
+  const char* const typed[] = {"0.007", "300", "0.02", "200", "0.1", "0.3", "75.5", "0.0125", "5", "1e-05"};
+  for (int round = 0; round < 3; ++round)
+    for (const char* t : typed) EXPECT_EQ(DecimalOf(std::stof(t)), ValueOf(t)) << t;
 }
 
 }  // namespace
