@@ -78,7 +78,11 @@ void IniFile::Load() {
   while (start < all.size()) {
     std::size_t nl = all.find('\n', start);
     if (nl == std::string::npos) {
-      lines_.push_back({all.substr(start), ""});
+      // A last line cut after its CR still ends there, as it will once a line follows it.
+      std::string text = all.substr(start);
+      const bool cr = !text.empty() && text.back() == '\r';
+      if (cr) text.pop_back();
+      lines_.push_back({std::move(text), cr ? "\r" : ""});
       break;
     }
     bool crlf = nl > start && all[nl - 1] == '\r';
@@ -121,7 +125,7 @@ int IniFile::ReadInteger(std::string_view section, std::string_view key, int fal
 
 std::string IniFile::LineEnd() const {
   for (const Line& l : lines_)
-    if (!l.end.empty()) return l.end;
+    if (!l.end.empty() && l.end != "\r") return l.end;  // a lone CR is no line end to follow
 #ifdef _WIN32
   return "\r\n";
 #else
@@ -155,7 +159,7 @@ void IniFile::Put(std::vector<Line>& lines, std::string_view section, std::strin
     after = lines.empty() ? npos : lines.size() - 1;
   }
   added.push_back({std::string(key) + "=" + std::string(value), eol});
-  if (after != npos && lines[after].end.empty()) lines[after].end = eol;
+  if (after != npos && (lines[after].end.empty() || lines[after].end == "\r")) lines[after].end = eol;
   lines.insert(after == npos ? lines.begin() : lines.begin() + static_cast<std::ptrdiff_t>(after) + 1,
                added.begin(), added.end());
 }

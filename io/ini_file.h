@@ -39,7 +39,7 @@ class IniFile {
  private:
   struct Line {
     std::string text;
-    std::string end;  // "\r\n", "\n", or "" for a last line without one
+    std::string end;  // "\r\n", "\n"; for a last line "\r" or "" when it has none
   };
   struct Found {
     std::size_t header = npos;  // the section's header line

@@ -85,6 +85,11 @@ TEST(IniFile, AWriteChangesOnlyItsLine) {
        "Font=Courier New\r\n[1wire]\r\nAvgBSFSDistance=200\r\n"},
       {"ends an unfinished last line in LF", "[Size]\nWidth=800", "Size", "Height", "600",
        "[Size]\nWidth=800\nHeight=600\n"},
+      // Found by fuzzing: the CR stayed in the value, and became a line end once a line followed.
+      {"a file of lone CRs is one line, followed in LF", "; a\rb=1\r", "Size", "Height", "600",
+       "; a\rb=1\n[Size]\nHeight=600\n"},
+      {"a last line cut after its CR keeps its value", "[Size]\r\nWidth=800\r", "Size", "Height", "600",
+       "[Size]\r\nWidth=800\r\nHeight=600\r\n"},
       {"fills a section that has only its header", "[Options]\n[Config]\nA=1\n", "Options", "Order", "3",
        "[Options]\nOrder=3\n[Config]\nA=1\n"},
       {"keeps the slash and the blank of a key", "", "3wire", "BS/FS Tolerance", "12",
@@ -97,6 +102,8 @@ TEST(IniFile, AWriteChangesOnlyItsLine) {
     ASSERT_TRUE(ini.WriteString(c.section, c.key, c.value)) << c.name << ": " << ini.Error();
     EXPECT_EQ(dir.Read("LEVEL.INI"), c.after) << c.name;
     EXPECT_EQ(IniFile(dir.File("LEVEL.INI")).ReadString(c.section, c.key, "?"), c.value) << c.name;
+    if (std::string_view(c.before).find("Width=800") != std::string_view::npos)
+      EXPECT_EQ(IniFile(dir.File("LEVEL.INI")).ReadString("Size", "Width", "?"), "800") << c.name;
     // Nothing but the settings file is left behind.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << c.name;
   }
