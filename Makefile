@@ -16,8 +16,9 @@ build: configure
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Every benchmark, the window's and the splash's headless.
 bench: build
-	$(BUILD)/bench/kemvot_bench
+	for b in $(BUILD)/bench/kemvot_*bench; do QT_QPA_PLATFORM=offscreen $$b || exit 1; done
 
 run: build
 	$(BUILD)/app/kemvot
