@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang in their own build folder and runs each
-# for a few seconds from the seed inputs. Exits 77 (skipped) without clang;
-# anything a fuzzer finds fails the run (libFuzzer would say 77, a skip, itself).
+# for about SECONDS seconds from the seed inputs, with a fixed seed and count so
+# a run is the same every time; longer runs with other seeds are for a person.
+# Exits 77 (skipped) without clang; anything a fuzzer finds fails the run
+# (libFuzzer would say 77, a skip, itself).
 # Usage: fuzz-smoke.sh SOURCE_DIR BUILD_DIR [SECONDS]
 set -euo pipefail
 src=$1
@@ -22,6 +24,6 @@ trap 'rm -rf "$found"' EXIT
 for target in data_file ini_file; do
   mkdir -p "$found/$target"
   # New inputs go to the scratch folder; the seeds in the tree stay as they are.
-  "$build/fuzz/kemvot_fuzz_$target" -max_total_time="$seconds" -timeout=60 -error_exitcode=1 -rss_limit_mb=2048 \
+  "$build/fuzz/kemvot_fuzz_$target" -seed=1 -runs=$((seconds * 5000)) -timeout=60 -error_exitcode=1 -rss_limit_mb=2048 \
     -artifact_prefix="$build/crash-$target-" "$found/$target" "$src/fuzz/corpus/$target"
 done

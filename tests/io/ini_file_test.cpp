@@ -88,6 +88,8 @@ TEST(IniFile, AWriteChangesOnlyItsLine) {
       // Found by fuzzing: the CR stayed in the value, and became a line end once a line followed.
       {"a file of lone CRs is one line, followed in LF", "; a\rb=1\r", "Size", "Height", "600",
        "; a\rb=1\n[Size]\nHeight=600\n"},
+      {"a last line cut after two CRs keeps its value", "[Size]\nWidth=800\r\r", "Size", "Height", "600",
+       "[Size]\nWidth=800\r\nHeight=600\n"},
       {"a last line cut after its CR keeps its value", "[Size]\r\nWidth=800\r", "Size", "Height", "600",
        "[Size]\r\nWidth=800\r\nHeight=600\r\n"},
       {"fills a section that has only its header", "[Options]\n[Config]\nA=1\n", "Options", "Order", "3",
