@@ -54,7 +54,8 @@ std::string BookFile(int runs) {
   return path.string();
 }
 
-std::size_t HeapBytes() { return mallinfo2().uordblks; }
+// Cells freed go back to the cells' own pool, which malloc still counts as in use.
+std::size_t HeapBytes() { return mallinfo2().uordblks - CellBytesFree(); }
 
 void BM_PageTurnFullRunPainted(benchmark::State& state) {
   TfrmLevel window(MainWindowFiles{BookFile(1) + ".ini"});
