@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "io/ini_file.h"
+#include "tests/ui/window_driving.h"
 #include "ui/adjust_form.h"
 #include "ui/cell_editor.h"
 #include "ui/font_form.h"
@@ -31,54 +32,9 @@
 namespace kemvot {
 namespace {
 
-// Runs `act` on the modal dialog of type D as soon as it is up.
-template <class D>
-void OnDialog(std::function<void(D*)> act, bool* seen) {
-  auto tries = std::make_shared<int>(0);
-  auto poll = std::make_shared<std::function<void()>>();
-  *poll = [act, seen, tries, poll] {
-    if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-      *seen = true;
-      act(d);
-      if (d->isVisible()) d->reject();
-    } else if (++*tries < 200) {
-      QTimer::singleShot(5, *poll);
-    }
-  };
-  QTimer::singleShot(0, *poll);
-}
-
-void TypeInto(QWidget* parent, const char* name, const QString& text) {
-  auto* e = parent->findChild<QLineEdit*>(QString::fromLatin1(name));
-  QVERIFY2(e, name);
-  e->selectAll();
-  QTest::keyClicks(e, text);
-}
-
-void Click(QWidget* parent, const char* name) {
-  auto* b = parent->findChild<QAbstractButton*>(QString::fromLatin1(name));
-  QVERIFY2(b, name);
-  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
-}
-
-QAction* Item(TfrmLevel& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
-QString Text(QWidget& w, const char* label) {
-  return w.findChild<QLabel*>(QString::fromLatin1(label))->text();
-}
 QLineEdit* EditWire(TfrmLevel& w) { return w.findChild<QLineEdit*>(QStringLiteral("editWire")); }
 
-bool StartRun(TfrmLevel& w) {
-  bool seen = false;
-  OnDialog<TfrmParams>(
-      [&](TfrmParams* d) {
-        TypeInto(d, "edFileName", QStringLiteral("R1"));
-        TypeInto(d, "edStartElev", QStringLiteral("100"));
-        Click(d, "btnOK");
-      },
-      &seen);
-  Item(w, "NewRun")->trigger();
-  return seen;
-}
+bool StartRun(TfrmLevel& w) { return StartRun(w, QStringLiteral("R1"), QStringLiteral("100")); }
 
 void TypeReading(TfrmLevel& w, const QString& reading) {
   QTest::keyClicks(EditWire(w), reading);

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "commands/window_settings.h"
+#include "tests/ui/window_driving.h"
 #include "ui/adjust_form.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
@@ -28,55 +29,6 @@
 
 namespace kemvot {
 namespace {
-
-// Runs `act` on the modal dialog of type D as soon as it is up.
-template <class D>
-void OnDialog(std::function<void(D*)> act, bool* seen) {
-  auto tries = std::make_shared<int>(0);
-  auto poll = std::make_shared<std::function<void()>>();
-  *poll = [act, seen, tries, poll] {
-    if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-      *seen = true;
-      act(d);
-      // A failed check inside `act` returns early: close the dialog rather than hang.
-      if (d->isVisible()) d->reject();
-    } else if (++*tries < 200) {
-      QTimer::singleShot(5, *poll);
-    }
-  };
-  QTimer::singleShot(0, *poll);
-}
-
-void TypeInto(QWidget* parent, const char* name, const QString& text) {
-  auto* e = parent->findChild<QLineEdit*>(QString::fromLatin1(name));
-  QVERIFY2(e, name);
-  e->selectAll();
-  QTest::keyClicks(e, text);
-}
-
-void Click(QWidget* parent, const char* name) {
-  auto* b = parent->findChild<QAbstractButton*>(QString::fromLatin1(name));
-  QVERIFY2(b, name);
-  // Near the left edge: a radio button answers on its mark and its text only.
-  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
-}
-
-QAction* Item(TfrmLevel& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
-QString Text(TfrmLevel& w, const char* label) { return w.findChild<QLabel*>(QString::fromLatin1(label))->text(); }
-
-// New Run through the real parameters dialog; false when the dialog never came up.
-bool StartRun(TfrmLevel& w, const QString& name, const QString& start) {
-  bool seen = false;
-  OnDialog<TfrmParams>(
-      [&](TfrmParams* d) {
-        TypeInto(d, "edFileName", name);
-        TypeInto(d, "edStartElev", start);
-        Click(d, "btnOK");
-      },
-      &seen);
-  Item(w, "NewRun")->trigger();
-  return seen;
-}
 
 void TypeReading(TfrmLevel& w, const char* reading) {
   auto* e = w.findChild<QLineEdit*>(QStringLiteral("editWire"));

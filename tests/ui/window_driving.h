@@ -1,0 +1,68 @@
+#pragma once
+// Driving the real window in a test: modal dialogs filled in while they run,
+// fields typed into, buttons clicked, menu items and labels by their names.
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "ui/main_window.h"
+#include "ui/params_form.h"
+
+namespace kemvot {
+
+// Runs `act` on the modal dialog of type D as soon as it is up.
+template <class D>
+inline void OnDialog(std::function<void(D*)> act, bool* seen) {
+  auto tries = std::make_shared<int>(0);
+  auto poll = std::make_shared<std::function<void()>>();
+  *poll = [act, seen, tries, poll] {
+    if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
+      *seen = true;
+      act(d);
+      // A failed check inside `act` returns early: close the dialog rather than hang.
+      if (d->isVisible()) d->reject();
+    } else if (++*tries < 200) {
+      QTimer::singleShot(5, *poll);
+    }
+  };
+  QTimer::singleShot(0, *poll);
+}
+
+inline void TypeInto(QWidget* parent, const char* name, const QString& text) {
+  auto* e = parent->findChild<QLineEdit*>(QString::fromLatin1(name));
+  QVERIFY2(e, name);
+  e->selectAll();
+  QTest::keyClicks(e, text);
+}
+
+inline void Click(QWidget* parent, const char* name) {
+  auto* b = parent->findChild<QAbstractButton*>(QString::fromLatin1(name));
+  QVERIFY2(b, name);
+  // Near the left edge: a radio button answers on its mark and its text only.
+  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+}
+
+inline QAction* Item(TfrmLevel& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
+inline QString Text(QWidget& w, const char* label) { return w.findChild<QLabel*>(QString::fromLatin1(label))->text(); }
+
+// New Run through the real parameters dialog; false when the dialog never came up.
+inline bool StartRun(TfrmLevel& w, const QString& name, const QString& start) {
+  bool seen = false;
+  OnDialog<TfrmParams>(
+      [&](TfrmParams* d) {
+        TypeInto(d, "edFileName", name);
+        TypeInto(d, "edStartElev", start);
+        Click(d, "btnOK");
+      },
+      &seen);
+  Item(w, "NewRun")->trigger();
+  return seen;
+}
+
+}  // namespace kemvot
