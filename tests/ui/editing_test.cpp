@@ -112,21 +112,8 @@ class EditingTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    oldDir_ = QDir::currentPath();
-    QDir::setCurrent(dir_->path());
-    MessageBox::setHeadless(true);
-    MessageBox::clearShown();
-  }
-  void cleanup() {
-    QDir::setCurrent(oldDir_);
-    dir_.reset();
-    const int unused = MessageBox::pendingAnswers();
-    MessageBox::reset();
-    QCOMPARE(unused, 0);
-  }
+  void init() { scene_.Begin(); }
+  void cleanup() { scene_.End(); }
 
   void aClickSelectsTheReadingUnderTheMouse() {
     TfrmLevel w;
@@ -507,8 +494,7 @@ class EditingTest : public QObject {
   }
 
  private:
-  std::unique_ptr<QTemporaryDir> dir_;
-  QString oldDir_;
+  WindowTestScene scene_;
 };
 
 }  // namespace kemvot

@@ -100,21 +100,8 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    oldDir_ = QDir::currentPath();
-    QDir::setCurrent(dir_->path());
-    MessageBox::setHeadless(true);
-    MessageBox::clearShown();
-  }
-  void cleanup() {
-    QDir::setCurrent(oldDir_);
-    dir_.reset();
-    const int unused = MessageBox::pendingAnswers();
-    MessageBox::reset();
-    QCOMPARE(unused, 0);
-  }
+  void init() { scene_.Begin(); }
+  void cleanup() { scene_.End(); }
 
   void startsIdleWithNothingToSaveOrEnter() {
     TfrmLevel w;
@@ -434,7 +421,7 @@ class MainWindowTest : public QObject {
   // Readings typed and never saved come back in the next session that starts.
   void recoversUnsavedReadingsAtStartUp() {
     MainWindowFiles files;
-    files.recoveryFolder = (dir_->path() + QStringLiteral("/copies")).toStdString();
+    files.recoveryFolder = (scene_.Path() + QStringLiteral("/copies")).toStdString();
     QStringList typed;
     {
       TfrmLevel first(files);
@@ -460,8 +447,7 @@ class MainWindowTest : public QObject {
   }
 
  private:
-  std::unique_ptr<QTemporaryDir> dir_;
-  QString oldDir_;
+  WindowTestScene scene_;
 };
 
 }  // namespace kemvot

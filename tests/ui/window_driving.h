@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -12,6 +14,7 @@
 #include <memory>
 
 #include "ui/main_window.h"
+#include "ui/message_box.h"
 #include "ui/params_form.h"
 
 namespace kemvot {
@@ -64,5 +67,31 @@ inline bool StartRun(TfrmLevel& w, const QString& name, const QString& start) {
   Item(w, "NewRun")->trigger();
   return seen;
 }
+
+// Each test in a fresh working folder (LEVEL.INI, data files) with message
+// boxes answered from a queue; an answer queued and never asked fails it.
+class WindowTestScene {
+ public:
+  void Begin() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    oldDir_ = QDir::currentPath();
+    QDir::setCurrent(dir_->path());
+    MessageBox::setHeadless(true);
+    MessageBox::clearShown();
+  }
+  void End() {
+    QDir::setCurrent(oldDir_);
+    dir_.reset();
+    const int unused = MessageBox::pendingAnswers();
+    MessageBox::reset();
+    QCOMPARE(unused, 0);
+  }
+  QString Path() const { return dir_->path(); }
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  QString oldDir_;
+};
 
 }  // namespace kemvot
