@@ -58,7 +58,7 @@ std::string BookFile(int runs) {
 std::size_t HeapBytes() { return mallinfo2().uordblks - CellBytesFree(); }
 
 void BM_PageTurnFullRunPainted(benchmark::State& state) {
-  TfrmLevel window(MainWindowFiles{BookFile(1) + ".ini"});
+  TfrmLevel window(MainWindowFiles{BookFile(1) + ".ini", {}});
   window.OpenAtStartUp(QString::fromStdString(BookFile(1)));
   if (window.Book().Store().PageCount() != 500) state.SkipWithError("the run did not load whole");
   window.GoLastPage();
@@ -79,7 +79,7 @@ BENCHMARK(BM_PageTurnFullRunPainted)->Unit(benchmark::kMillisecond);
 
 // The painting alone, for comparison with the turn.
 void BM_PaintPage(benchmark::State& state) {
-  TfrmLevel window(MainWindowFiles{BookFile(1) + ".ini"});
+  TfrmLevel window(MainWindowFiles{BookFile(1) + ".ini", {}});
   window.OpenAtStartUp(QString::fromStdString(BookFile(1)));
   QImage image(kPanelWidth, kPanelHeight, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
@@ -116,7 +116,7 @@ void BM_MemoryLargestBookInWindow(benchmark::State& state) {
       state.counters["core_MB"] = static_cast<double>(HeapBytes() - before) / (1 << 20);
     }
     before = HeapBytes();
-    auto window = std::make_unique<TfrmLevel>(MainWindowFiles{path + ".ini"});
+    auto window = std::make_unique<TfrmLevel>(MainWindowFiles{path + ".ini", {}});
     const std::size_t empty = HeapBytes();
     window->OpenAtStartUp(QString::fromStdString(path));
     window->show();
@@ -130,7 +130,7 @@ BENCHMARK(BM_MemoryLargestBookInWindow)->Iterations(1)->Unit(benchmark::kMillise
 
 // A full 500-page run in a shown window, on its last page.
 std::unique_ptr<TfrmLevel> FullRunWindow(benchmark::State& state) {
-  auto window = std::make_unique<TfrmLevel>(MainWindowFiles{BookFile(1) + ".ini"});
+  auto window = std::make_unique<TfrmLevel>(MainWindowFiles{BookFile(1) + ".ini", {}});
   window->OpenAtStartUp(QString::fromStdString(BookFile(1)));
   if (window->Book().Store().PageCount() != 500) state.SkipWithError("the run did not load whole");
   window->GoLastPage();

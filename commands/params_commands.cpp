@@ -3,6 +3,7 @@
 #include <string>
 
 #include "commands/unit_conversion.h"
+#include "io/data_file_format.h"
 
 namespace kemvot {
 
@@ -20,13 +21,6 @@ class CurrentValuesWhileOpen {
   ParamsDialog& dialog_;
 };
 
-// The second word of a footer "Elev= 105.000 Closure= ...": the ending elevation.
-std::string EndingOf(const std::string& footer) {
-  const std::size_t b = footer.find_first_not_of(' ', footer.find(' '));
-  if (b == std::string::npos) return "0";
-  return footer.substr(b, footer.find(' ', b) - b);
-}
-
 // After a switch of units every run is worked out again in the new unit,
 // and a closed run is closed again on its ending elevation converted.
 void RecomputeInNewUnit(FieldBook& book, long double factor) {
@@ -42,7 +36,7 @@ void RecomputeInNewUnit(FieldBook& book, long double factor) {
     book.Recalculate();
     const TLevelRun& run = book.CurRun();
     if (!book.IsClosed(run)) continue;
-    const std::string footerEnding = EndingOf(TextOf(run.CellAt(run.EntryPage, run.EntryRow, slClosure)));
+    const std::string footerEnding = EndingElevationOf(TextOf(run.CellAt(run.EntryPage, run.EntryRow, slClosure)));
     if (footerEnding == "0" || !TryValueOf(footerEnding, ending)) continue;  // held, never adjusted
     book.SetEndElevText(book.Format(ending * factor));
     book.AdjustByType(a.AdjustType);

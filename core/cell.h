@@ -101,7 +101,8 @@ inline void SetText(TCustLabel* c, std::string text) {
 }
 
 // A footer ("Elev= ... Closure= ...") on a row's closure line ends its run.
-inline bool IsClosedText(std::string_view closure) {
+// The writer, the reader and the book use this one test, so they always agree.
+inline bool IsClosingText(std::string_view closure) {
   return closure.size() > 4 && closure.substr(0, 4) == "Elev";
 }
 

@@ -88,7 +88,7 @@ std::string FieldBook::ClosingElevation(const TLevelRun& run) const {
 }
 
 bool FieldBook::IsClosed(const TLevelRun& run) const {
-  return IsClosedText(TextOf(run.CellAt(run.EntryPage, run.EntryRow, slClosure)));
+  return IsClosingText(TextOf(run.CellAt(run.EntryPage, run.EntryRow, slClosure)));
 }
 
 std::string FieldBook::TurningPointName(int page, int row) const {

@@ -211,6 +211,13 @@ class FieldBook {
 
   void PlaceOneWireForesight(const std::string& text, const RowTexts* texts, const char*& step);
   void PlaceOneWireBacksight(const std::string& text, const RowTexts* texts, const char*& step);
+  // The three wires of a sight, and its mean as its cell shows it.
+  struct Sight {
+    long double first, center, third, mean;
+  };
+  // Reads the sight whose wires start at `firstSlot` and makes its mean cell,
+  // anchored to the third wire, at `left` on the row's middle line.
+  Sight PlaceSightMean(int p, int r, int firstSlot, int meanSlot, int left);
   void ReduceForesight(int p, int r, const RowTexts* texts, const char*& step);
   void ReduceBacksight(int p, int r, const char*& step);
   // The starting elevation, station name, note and closure of the bench-mark

@@ -34,19 +34,27 @@ void FieldBook::CreateBenchMarkCells(int p, int r, const RowTexts* texts, int to
   CreateNoteCells(p, r, anchor, texts, top, notesLeft, closureTop, closureLeft);
 }
 
+FieldBook::Sight FieldBook::PlaceSightMean(int p, int r, int firstSlot, int meanSlot, int left) {
+  TLevelRun& run = CurRun();
+  TCustLabel* third = run.CellAt(p, r, firstSlot + 2);
+  Sight s{};
+  s.first = ValueAt(p, r, firstSlot);
+  s.center = ValueAt(p, r, firstSlot + 1);
+  s.third = ValueOf(TextOf(third));
+  std::optional<long double> shown;
+  const std::string meanText = Format(MeanOf(s.first, s.center, s.third), shown);
+  run.SetCell(p, r, meanSlot, CreateCell(LineTop(MiddleLine(r)), left, meanText, kMean, third, shown));
+  s.mean = shown ? *shown : ValueAt(p, r, meanSlot);  // read once already as the cell was made
+  return s;
+}
+
 void FieldBook::ReduceForesight(int p, int r, const RowTexts* texts, const char*& step) {
   TLevelRun& run = CurRun();
   TCustLabel* fs3 = run.CellAt(p, r, slFS3);
   const int middle = LineTop(MiddleLine(r));
 
   step = "Getting mean of FS";
-  const long double fs1 = ValueAt(p, r, slFS1);
-  const long double fs2 = ValueAt(p, r, slFS2);
-  const long double fs3Value = ValueOf(TextOf(fs3));
-  std::optional<long double> mean;
-  const std::string meanText = Format(MeanOf(fs1, fs2, fs3Value), mean);
-  run.SetCell(p, r, slFSMean, CreateCell(middle, 268, meanText, kMean, fs3, mean));
-  if (!mean) mean = ValueAt(p, r, slFSMean);  // read once already as the cell was made
+  const Sight fs = PlaceSightMean(p, r, slFS1, slFSMean, 268);
   run.SetCell(p, r, slStation, CreateCell(middle, 468, TurningPointName(p, r), kStation, fs3));
 
   step = "Creating closure label";
@@ -56,7 +64,7 @@ void FieldBook::ReduceForesight(int p, int r, const RowTexts* texts, const char*
   const RowRef prev = PreviousRow(p, r);
   const bool hasPrevious = p > 1 || r > 1;
   if (hasPrevious) {
-    const long double elev = ValueAt(prev.page, prev.row, slHI) - *mean;
+    const long double elev = ValueAt(prev.page, prev.row, slHI) - fs.mean;
     std::optional<long double> shown;
     const std::string elevText = Format(elev, shown);
     run.SetCell(p, r, slElev, CreateCell(middle, 334, elevText, kElevation, fs3, shown));
@@ -71,15 +79,15 @@ void FieldBook::ReduceForesight(int p, int r, const RowTexts* texts, const char*
   run.SetCell(p, r, slBalanceMark, CreateCell(LineTop(SpareLine(r)), 268, "", kMark, fs3));
 
   step = "Max sight ditance";
-  SetTextAt(p, r, slFSDistMark, SightMarkOf(fs1 - fs3Value));
+  SetTextAt(p, r, slFSDistMark, SightMarkOf(fs.first - fs.third));
 
   step = "Max center wire";
-  SetTextAt(p, r, slFSCenterMark, CenterMarkOf(fs2, *mean));
+  SetTextAt(p, r, slFSCenterMark, CenterMarkOf(fs.center, fs.mean));
 
   if (!hasPrevious) return;
   step = "Tp2Tp distance";
   const long double bsInterval = ValueAt(prev.page, prev.row, slBS1) - ValueAt(prev.page, prev.row, slBS3);
-  run.SetFloat(p, r, slTp2TpDist, SetupLengthOf(fs1 - fs3Value, bsInterval));
+  run.SetFloat(p, r, slTp2TpDist, SetupLengthOf(fs.first - fs.third, bsInterval));
 
   step = "Total distance";
   run.TotalDistance =
@@ -93,27 +101,21 @@ void FieldBook::ReduceBacksight(int p, int r, const char*& step) {
   const bool benchMark = p == 1 && r == 1;
 
   step = "BS mean";
-  const long double bs1 = ValueAt(p, r, slBS1);
-  const long double bs2 = ValueAt(p, r, slBS2);
-  const long double bs3Value = ValueOf(TextOf(bs3));
-  std::optional<long double> mean;
-  const std::string meanText = Format(MeanOf(bs1, bs2, bs3Value), mean);
-  run.SetCell(p, r, slBSMean, CreateCell(middle, 73, meanText, kMean, bs3, mean));
-  if (!mean) mean = ValueAt(p, r, slBSMean);  // read once already as the cell was made
+  const Sight bs = PlaceSightMean(p, r, slBS1, slBSMean, 73);
 
   step = "Height of Instrument";
   const long double elev = benchMark ? ValueOf(TextOf(run.StartElevCell)) : ValueAt(p, r, slElev);
   std::optional<long double> hi;
-  const std::string hiText = Format(elev + *mean, hi);
+  const std::string hiText = Format(elev + bs.mean, hi);
   run.SetCell(p, r, slHI, CreateCell(middle, 138, hiText, kMean, bs3, hi));
 
   step = "BS - max dist error";
   run.SetCell(p, r, slBSDistMark, CreateCell(LineTop(FirstLine(r)), 73, "", kMark, bs3));
-  SetTextAt(p, r, slBSDistMark, SightMarkOf(bs1 - bs3Value));
+  SetTextAt(p, r, slBSDistMark, SightMarkOf(bs.first - bs.third));
 
   step = "BS - max center wire";
   run.SetCell(p, r, slBSCenterMark,
-              CreateCell(LineTop(ThirdLine(r)), 73, CenterMarkOf(bs2, *mean), kMark, bs3));
+              CreateCell(LineTop(ThirdLine(r)), 73, CenterMarkOf(bs.center, bs.mean), kMark, bs3));
 
   step = "BS/FS Tolerance";
   if (benchMark) return;

@@ -2,6 +2,7 @@
 // Texts the data file writer and reader must agree on.
 
 #include <string_view>
+#include <string>
 
 namespace kemvot {
 
@@ -17,8 +18,8 @@ inline constexpr std::string_view kUnadjustedEnd = "Elev= 0 Closure= 0 Allow Err
 // A header choice outside its items reads and writes as the default item.
 inline int InRange(int v, int low, int high, int fallback) { return v >= low && v <= high ? v : fallback; }
 
-// A row whose closure text is a footer ("Elev= ... Closure= ...") ends its run.
-// Writer and reader use this one test, so they always agree on run ends.
-inline bool IsClosingText(std::string_view closure) { return IsClosedText(closure); }
+// Second word of a footer "Elev= 105.000 Closure= ...": the ending elevation
+// the run was closed on; "0" when there is none.
+std::string EndingElevationOf(std::string_view footer);
 
 }  // namespace kemvot

@@ -143,12 +143,6 @@ bool IsFormatted(std::string_view word, int decimals) {
   return nonZero || i == 0;  // "-0.000" is written "0.000"
 }
 
-// Second word of a footer "Elev= 105.000 Closure= ...": the ending elevation.
-std::string EndingElevationOf(std::string_view footer) {
-  std::vector<std::string_view> words = SplitWords(footer);
-  return words.size() > 1 ? std::string(words[1]) : "0";
-}
-
 class Replay {
  public:
   Replay(FieldBook& book, TextLines& lines)
@@ -315,6 +309,11 @@ class Replay {
 };
 
 }  // namespace
+
+std::string EndingElevationOf(std::string_view footer) {
+  std::vector<std::string_view> words = SplitWords(footer);
+  return words.size() > 1 ? std::string(words[1]) : "0";
+}
 
 LoadResult LoadDataFile(FieldBook& book, std::string_view text) {
   struct ReplayingWhileLoading {

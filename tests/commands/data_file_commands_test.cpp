@@ -186,7 +186,9 @@ TEST_F(DataFileCommands, AFailedOpenLeavesNoFileToSaveOver) {
     EXPECT_FALSE(window.IsEnabled(Command::sbSave));
     EXPECT_FALSE(window.IsEnabled(Command::SaveRun1));
     EXPECT_FALSE(sbSaveClick(book, names));
-    if (c.content) EXPECT_EQ(folder.Read(c.name), c.content);
+    if (c.content) {
+      EXPECT_EQ(folder.Read(c.name), c.content);
+    }
     for (const std::string& s : window.statuses) EXPECT_NE(s, "Status: Level Run written to disk");
   }
 }

@@ -56,7 +56,9 @@ TEST_F(ParamsCommands, ModifyKeepsTheMethodAndNameOnceTheBookHoldsAReading) {
     ModParamsClick(book, dlg);
     EXPECT_EQ(nameEnabled, !c.locked) << c.start;
     EXPECT_EQ(methodEnabled, !c.locked) << c.start;
-    if (c.typed) EXPECT_EQ(shownStart, TextOf(Run().StartElevCell));
+    if (c.typed) {
+      EXPECT_EQ(shownStart, TextOf(Run().StartElevCell));
+    }
   }
 }
 

@@ -54,7 +54,9 @@ TEST_F(ReportLayoutTest, BreaksOnlyAfterSeparatorBelowTheLimit) {
     const std::size_t first = p == 0 ? 2 : 0;
     for (std::size_t i = 0; i < columns.size(); ++i) {
       EXPECT_EQ(page[first + i].text, columns[i]) << "page " << p + 1;
-      if (p > 0) EXPECT_EQ(page[i].y, 10 + 10 * static_cast<int>(i));
+      if (p > 0) {
+        EXPECT_EQ(page[i].y, 10 + 10 * static_cast<int>(i));
+      }
     }
     for (std::size_t i = first + columns.size(); i < page.size(); ++i) {
       EXPECT_EQ(page[i].text.rfind("File: ", 0), std::string::npos);
