@@ -78,6 +78,15 @@ std::optional<LoadResult> OpenRunClick(FieldBook& book, DataFileNames& names) {
   return OpenChosenRun(book, names, *chosen);
 }
 
+namespace {
+// A book is in the window: entry, the Edit menu, saving and printing can go.
+void EnableLoadedBookCommands(BookWindow& window) {
+  for (Command c : {Command::lblThread, Command::editWire, Command::btnOk, Command::EditMenu, Command::SaveRun1,
+                    Command::SaveRunAs1, Command::sbSave, Command::sbPrint, Command::Holdturningpoint1})
+    window.EnableCommand(c, true);
+}
+}  // namespace
+
 LoadResult OpenChosenRun(FieldBook& book, DataFileNames& names, const std::string& path) {
   BookWindow& window = book.Window();
   const LoadResult result = OpenDataFile(book, path, path);
@@ -93,13 +102,32 @@ LoadResult OpenChosenRun(FieldBook& book, DataFileNames& names, const std::strin
   names.FileName = path;
   names.OpenName = path;
 
-  for (Command c : {Command::lblThread, Command::editWire, Command::btnOk, Command::EditMenu,
-                    Command::SaveRun1, Command::SaveRunAs1, Command::sbSave, Command::sbPrint,
-                    Command::Holdturningpoint1, Command::Beginanotherlevelrun1})
-    window.EnableCommand(c, true);
+  EnableLoadedBookCommands(window);
+  window.EnableCommand(Command::Beginanotherlevelrun1, true);
 
   book.ShowRunPage(1, 1);
   return result;
+}
+
+bool RecoverAtStartUp(FieldBook& book, DataFileNames& names, const std::string& folder) {
+  BookWindow& window = book.Window();
+  for (const RecoveryCopy::Found& found : RecoveryCopy::LeftBehind(folder)) {
+    const bool recovered =
+        window.ConfirmYesNo("Unsaved readings were found from an earlier session; recover them (Y/N)?") &&
+        RecoveryCopy::Recover(book, found.path);
+    // Recovered or declined, it is done with: this session keeps its own copy.
+    std::error_code ec;
+    std::filesystem::remove(found.path, ec);
+    if (!recovered) continue;
+    names = DataFileNames{};
+    names.FileName = found.dataFile;
+    EnableLoadedBookCommands(window);
+    window.SetWindowCaption(WindowCaption(found.dataFile.empty() ? book.Params().RunName : found.dataFile));
+    window.SetPrompt(book.Prompt(book.CurRun().WireState, PromptStyle::kEntry));
+    window.SetStatus("Status: Unsaved readings recovered");
+    return true;
+  }
+  return false;
 }
 
 bool SaveBeforeDiscard(FieldBook& book, DataFileNames& names) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/field_book.h"
+#include "commands/recovery.h"
 #include "io/data_file.h"
 #include "commands/data_file_names.h"
 
@@ -36,6 +37,10 @@ std::optional<LoadResult> OpenRunClick(FieldBook& book, DataFileNames& names);
 
 // What Open does once a file is chosen (also for a file named on the command line).
 LoadResult OpenChosenRun(FieldBook& book, DataFileNames& names, const std::string& path);
+
+// At start-up: offers the recovery copies in `folder` that an earlier session
+// left behind, newest first, until one is taken. True when a book was recovered.
+bool RecoverAtStartUp(FieldBook& book, DataFileNames& names, const std::string& folder);
 
 // Asked before the book's data is discarded (New Run, Open, leaving the
 // program) when it has unsaved changes. True when the caller may go on:

@@ -13,7 +13,6 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <exception>
-#include <filesystem>
 
 #include "commands/data_file_commands.h"
 #include "commands/entry_commands.h"
@@ -248,32 +247,9 @@ void TfrmLevel::RunCommand(F&& command, Keeps keeps) {
 
 bool TfrmLevel::OfferRecovery() {
   if (!recovery_) return false;
-  for (const RecoveryCopy::Found& found : RecoveryCopy::LeftBehind(files_.recoveryFolder)) {
-    const bool recover =
-        ConfirmYesNo("Unsaved readings were found from an earlier session; recover them (Y/N)?");
-    bool recovered = false;
-    if (recover) {
-      RunCommand([&] {
-        recovered = RecoveryCopy::Recover(book_, found.path);
-        if (!recovered) return;
-        names_ = DataFileNames{};
-        names_.FileName = found.dataFile;
-        for (Command c : {Command::lblThread, Command::editWire, Command::btnOk, Command::EditMenu,
-                          Command::SaveRun1, Command::SaveRunAs1, Command::sbSave, Command::sbPrint,
-                          Command::Holdturningpoint1})
-          EnableCommand(c, true);
-        SetWindowCaption("Kem Vot - Level Run [" +
-                         (found.dataFile.empty() ? book_.Params().RunName : found.dataFile) + "]");
-        SetPrompt(book_.Prompt(book_.CurRun().WireState, PromptStyle::kEntry));
-        SetStatus("Status: Unsaved readings recovered");
-      });
-    }
-    // Recovered or declined, it is done with: this session keeps its own copy.
-    std::error_code ec;
-    std::filesystem::remove(found.path, ec);
-    if (recovered) return true;
-  }
-  return false;
+  bool recovered = false;
+  RunCommand([&] { recovered = RecoverAtStartUp(book_, names_, files_.recoveryFolder); });
+  return recovered;
 }
 
 // --- BookWindow ---
