@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "bench/largest_book.h"
 #include "commands/data_file_commands.h"
 #include "core/field_book.h"
+#include "io/station_table.h"
 
 namespace kemvot {
 namespace {
@@ -80,6 +82,19 @@ void BM_LargestBookText(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(DataFileText(*book));
 }
 BENCHMARK(BM_LargestBookText)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The station table alone, the book already loaded, written to memory.
+void BM_StationTableLargestBook(benchmark::State& state) {
+  NullBookWindow window;
+  auto book = std::make_unique<FieldBook>(window);
+  OpenDataFile(*book, LargestBookPath());
+  for (auto _ : state) {
+    std::ostringstream out;
+    WriteStationTable(*book, out);
+    benchmark::DoNotOptimize(out);
+  }
+}
+BENCHMARK(BM_StationTableLargestBook)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The command-line table of the largest book, as a person runs it: a whole
 // process, from start to exit, its table thrown away.

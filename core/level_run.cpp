@@ -13,12 +13,6 @@ bool InRange(int page, int row, int slot) {
 }
 }  // namespace
 
-const TLevelRun::Row* TLevelRun::FindRow(int page, int row) const {
-  if (page < 1 || page > PagesHeld() || row < 1) return nullptr;
-  const Page& p = pages_[static_cast<std::size_t>(page - 1)];
-  return row <= p.count ? &p.rows[static_cast<std::size_t>(row - 1)] : nullptr;
-}
-
 TLevelRun::Row& TLevelRun::RowFor(int page, int row) {
   if (page > PagesHeld()) pages_.resize(static_cast<std::size_t>(page));
   Page& p = pages_[static_cast<std::size_t>(page - 1)];
@@ -32,23 +26,11 @@ TLevelRun::Row& TLevelRun::RowFor(int page, int row) {
   return p.rows[static_cast<std::size_t>(row - 1)];
 }
 
-TCustLabel* TLevelRun::CellAt(int page, int row, int slot) const {
-  if (slot < 0 || slot >= kCellSlots) return nullptr;
-  const Row* r = FindRow(page, row);
-  return r ? r->cells[static_cast<std::size_t>(slot)] : nullptr;
-}
-
 void TLevelRun::SetCell(int page, int row, int slot, TCustLabel* cell) {
   if (!InRange(page, row, slot) || slot >= kCellSlots) throw std::out_of_range("no such cell slot");
   if (!cell && !FindRow(page, row)) return;
   RowFor(page, row).cells[static_cast<std::size_t>(slot)] = cell;
   if (cell) cell->slotIndex = FlatSlot(page, row, slot);
-}
-
-float TLevelRun::FloatAt(int page, int row, int slot) const {
-  if (slot < slTp2TpDist || slot > slAdjValue) return 0;
-  const Row* r = FindRow(page, row);
-  return r ? r->floats[static_cast<std::size_t>(slot - slTp2TpDist)] : 0.0f;
 }
 
 void TLevelRun::SetFloat(int page, int row, int slot, float v) {

@@ -135,4 +135,23 @@ class TLevelRun {
   std::unique_ptr<TCustLabel> startElevOwned_;
 };
 
+// Slot reads are the innermost step of every walk over a run.
+inline const TLevelRun::Row* TLevelRun::FindRow(int page, int row) const {
+  if (page < 1 || page > PagesHeld() || row < 1) return nullptr;
+  const Page& p = pages_[static_cast<std::size_t>(page - 1)];
+  return row <= p.count ? &p.rows[static_cast<std::size_t>(row - 1)] : nullptr;
+}
+
+inline TCustLabel* TLevelRun::CellAt(int page, int row, int slot) const {
+  if (slot < 0 || slot >= kCellSlots) return nullptr;
+  const Row* r = FindRow(page, row);
+  return r ? r->cells[static_cast<std::size_t>(slot)] : nullptr;
+}
+
+inline float TLevelRun::FloatAt(int page, int row, int slot) const {
+  if (slot < slTp2TpDist || slot > slAdjValue) return 0;
+  const Row* r = FindRow(page, row);
+  return r ? r->floats[static_cast<std::size_t>(slot - slTp2TpDist)] : 0.0f;
+}
+
 }  // namespace kemvot

@@ -281,8 +281,11 @@ long double DecimalOf(float f) {
     if (cache[i].bits == bits) return cache[i].decimal;
   char buf[32];
   auto res = std::to_chars(buf, buf + sizeof buf, f);
+  // The shortest digits are few, so TryValueOf reads them with one exact
+  // division: the same correctly rounded number as the library's reading.
   long double v = 0;
-  std::from_chars(buf, res.ptr, v);
+  if (!TryValueOf(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), v))
+    std::from_chars(buf, res.ptr, v);
   cache[next] = {bits, v};
   next = (next + 1) % kEntries;
   if (filled < kEntries) ++filled;

@@ -61,7 +61,7 @@ class RowValues {
  private:
   const TLevelRun& run_;
   RowRef at_;
-  std::array<long double, kCellSlots> values_;
+  std::array<long double, kCellSlots> values_{};
   std::uint32_t known_ = 0;
 };
 }  // namespace

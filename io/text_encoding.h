@@ -14,6 +14,8 @@ std::string TextAsUtf8(std::string_view bytes);
 // into `bytes`, or into `converted` when they had to be converted.
 std::string_view TextAsUtf8(std::string_view bytes, std::string& converted);
 
+bool IsValidUtf8(std::string_view text);
+
 // The text itself when it is valid UTF-8; otherwise each byte that does not
 // start a valid sequence becomes U+FFFD, so a text cut inside a character
 // still makes valid output.

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kemvot {
 namespace {
@@ -231,6 +234,35 @@ TEST(NumberText, DecimalOfAnswersEveryToleranceInTurn) {
   const char* const typed[] = {"0.007", "300", "0.02", "200", "0.1", "0.3", "75.5", "0.0125", "5", "1e-05"};
   for (int round = 0; round < 3; ++round)
     for (const char* t : typed) EXPECT_EQ(DecimalOf(std::stof(t)), ValueOf(t)) << t;
+}
+
+// Any float, from the smallest to the largest and past them: the decimal it
+// was typed as is the library's reading of its shortest digits.
+TEST(NumberText, DecimalOfReadsTheShortestDigitsOfEveryFloat) {
+  std::uint64_t seed = 99;
+  auto next = [&seed] {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<std::uint32_t>(seed >> 32);
+  };
+  std::vector<float> floats = {0.0f,
+                               -0.0f,
+                               std::numeric_limits<float>::denorm_min(),
+                               std::numeric_limits<float>::min(),
+                               std::numeric_limits<float>::max(),
+                               -std::numeric_limits<float>::max(),
+                               std::numeric_limits<float>::infinity(),
+                               1e-30f,
+                               1e30f,
+                               123456789.0f};
+  for (int i = 0; i < 100000; ++i) floats.push_back(std::bit_cast<float>(next()));
+  for (float f : floats) {
+    if (std::isnan(f)) continue;
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
+    long double expected = 0;
+    std::from_chars(buf, end, expected);
+    ASSERT_EQ(DecimalOf(f), expected) << std::string(buf, end);
+  }
 }
 
 }  // namespace
