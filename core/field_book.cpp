@@ -28,7 +28,11 @@ TCustLabel* FieldBook::CreateCell(int top, int left, const std::string& text, in
                                   std::optional<long double> value) {
   auto cell = std::make_unique<TCustLabel>(top, left, text, kind);
   bool numeric = kind == kReading || kind == kMean || kind == kElevation || kind == kAdjElevation;
-  if (numeric && !text.empty()) cell->value = static_cast<double>(value ? *value : ValueOf(text));
+  if (numeric && !text.empty()) {
+    const long double number = value ? *value : ValueOf(text);
+    cell->value = static_cast<double>(number);
+    numbers_.Remember(cell.get(), number);
+  }
   TCustLabel* made = cell.get();
   TLevelRun& run = CurRun();
   if (anchor) {
@@ -63,9 +67,9 @@ void FieldBook::DeallocateLabels() {
 }
 
 long double FieldBook::GetMean(const TCustLabel* a, const TCustLabel* b, const TCustLabel* c) const {
-  const long double va = ValueOf(TextOf(a));
-  const long double vb = ValueOf(TextOf(b));
-  return MeanOf(va, vb, ValueOf(TextOf(c)));
+  const long double va = NumberOf(a);
+  const long double vb = NumberOf(b);
+  return MeanOf(va, vb, NumberOf(c));
 }
 
 long double FieldBook::MeanOf(long double a, long double b, long double c) {
@@ -98,7 +102,7 @@ std::string FieldBook::TurningPointName(int page, int row) const {
 RowRef FieldBook::PreviousRow(int page, int row) const { return PreviousRowOf({page, row}, RowsPerPage()); }
 
 long double FieldBook::ValueAt(int page, int row, int slot) const {
-  return ValueOf(TextOf(CurRun().CellAt(page, row, slot)));
+  return NumberOf(CurRun().CellAt(page, row, slot));
 }
 
 void FieldBook::SetTextAt(int page, int row, int slot, std::string text) {

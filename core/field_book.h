@@ -11,6 +11,7 @@
 
 #include "core/book_window.h"
 #include "core/cell.h"
+#include "core/cell_numbers.h"
 #include "core/function_ref.h"
 #include "core/leveling_method.h"
 #include "core/leveling_values.h"
@@ -194,6 +195,8 @@ class FieldBook {
   void FinishReading(bool foresightCompleted);
   void RewriteReading(TCustLabel* c) const;
   long double ValueAt(int page, int row, int slot) const;
+  // What a cell's text reads as.
+  long double NumberOf(const TCustLabel* cell) const { return numbers_.Of(cell); }
   void SetTextAt(int page, int row, int slot, std::string text);
 
   // Formulas shared by entry and recalculation.
@@ -235,6 +238,7 @@ class FieldBook {
   AdjustmentValues adjustment_;
   RunStore store_;
   std::vector<std::unique_ptr<TCustLabel>> windowCells_;
+  mutable CellNumbers numbers_;
   bool inKeyPress_ = false;
 };
 

@@ -7,7 +7,7 @@
 namespace kemvot {
 
 long double FieldBook::Interval(const TCustLabel* first, const TCustLabel* third) const {
-  return ValueOf(TextOf(first)) - ValueOf(TextOf(third));
+  return NumberOf(first) - NumberOf(third);
 }
 
 std::string FieldBook::SightMark(const TCustLabel* first, const TCustLabel* third) const {
@@ -22,7 +22,7 @@ std::string FieldBook::SightMarkOf(long double interval) const {
 }
 
 std::string FieldBook::CenterMark(const TCustLabel* center, const TCustLabel* mean) const {
-  return CenterMarkOf(ValueOf(TextOf(center)), ValueOf(TextOf(mean)));
+  return CenterMarkOf(NumberOf(center), NumberOf(mean));
 }
 
 std::string FieldBook::CenterMarkOf(long double center, long double mean) const {

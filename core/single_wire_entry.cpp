@@ -43,7 +43,7 @@ void FieldBook::PlaceOneWireBacksight(const std::string& text, const RowTexts* t
   if (benchMark) CreateBenchMarkCells(p, r, texts, top, second, 268, 8, 403, 403);
 
   step = "Height of Instrument";
-  long double elev = benchMark ? ValueOf(TextOf(run.StartElevCell)) : ValueAt(p, r, slElev);
+  long double elev = benchMark ? NumberOf(run.StartElevCell) : ValueAt(p, r, slElev);
   run.SetCell(p, r, slHI, CreateCell(top, 138, Format(elev + ValueAt(p, r, slBS1)), kMean, bs));
 
   step = "BS - max dist error";

@@ -40,7 +40,7 @@ FieldBook::Sight FieldBook::PlaceSightMean(int p, int r, int firstSlot, int mean
   Sight s{};
   s.first = ValueAt(p, r, firstSlot);
   s.center = ValueAt(p, r, firstSlot + 1);
-  s.third = ValueOf(TextOf(third));
+  s.third = NumberOf(third);
   std::optional<long double> shown;
   const std::string meanText = Format(MeanOf(s.first, s.center, s.third), shown);
   run.SetCell(p, r, meanSlot, CreateCell(LineTop(MiddleLine(r)), left, meanText, kMean, third, shown));
@@ -104,7 +104,7 @@ void FieldBook::ReduceBacksight(int p, int r, const char*& step) {
   const Sight bs = PlaceSightMean(p, r, slBS1, slBSMean, 73);
 
   step = "Height of Instrument";
-  const long double elev = benchMark ? ValueOf(TextOf(run.StartElevCell)) : ValueAt(p, r, slElev);
+  const long double elev = benchMark ? NumberOf(run.StartElevCell) : ValueAt(p, r, slElev);
   std::optional<long double> hi;
   const std::string hiText = Format(elev + bs.mean, hi);
   run.SetCell(p, r, slHI, CreateCell(middle, 138, hiText, kMean, bs3, hi));
