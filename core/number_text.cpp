@@ -98,7 +98,44 @@ Scanned Scan(std::string_view text) {
 
 }  // namespace
 
+namespace {
+// The usual reading, a few digits with or without a point and no exponent,
+// read in one tight pass: the same digits and scale Scan would gather.
+// False when the text is anything else, for Scan to decide.
+bool TryPlainDecimal(std::string_view text, long double& out) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end && IsBlank(*p)) ++p;
+  while (end > p && IsBlank(end[-1])) --end;
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  std::uint64_t m = 0;
+  int digits = 0, scale = 0;
+  bool point = false;
+  for (; p < end; ++p) {
+    const char c = *p;
+    if (IsDigit(c)) {
+      m = m * 10 + static_cast<std::uint64_t>(c - '0');
+      ++digits;
+      scale += point;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || digits > 19) return false;
+  // Both operands are exact, so the one rounding is the correct one; below
+  // 10^19 the number is far inside single precision's range.
+  long double v = static_cast<long double>(m);
+  if (scale > 0) v /= kPow10.p[scale];
+  out = negative ? -v : v;
+  return true;
+}
+}  // namespace
+
 bool TryValueOf(std::string_view text, long double& out) {
+  if (TryPlainDecimal(text, out)) return true;
   const Scanned n = Scan(text);
   if (!n.ok) return false;
   long double v = 0;

@@ -48,7 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{".", false, 0}, ParseCase{"-", false, 0}, ParseCase{"5 0", false, 0},
                       ParseCase{"inf", false, 0}, ParseCase{"nan", false, 0}, ParseCase{"0x10", false, 0},
                       ParseCase{"1e99999", false, 0}, ParseCase{"12a", false, 0},
-                      ParseCase{"--1", false, 0}));
+                      ParseCase{"--1", false, 0}, ParseCase{"000.0050", true, 0.005L},
+                      ParseCase{"\t3.25\t", true, 3.25L}, ParseCase{"-0.000", true, -0.0L},
+                      ParseCase{"9999999999999999999", true, 9999999999999999999.0L},
+                      ParseCase{"99999999999999999999.5", true, 99999999999999999999.5L},
+                      ParseCase{"0.1234567890123456789012", true, 0.1234567890123456789012L},
+                      ParseCase{"1.-5", false, 0}, ParseCase{"+-1", false, 0}, ParseCase{"1 .5", false, 0}));
 
 struct FormatCase {
   long double value;
