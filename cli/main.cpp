@@ -1,7 +1,11 @@
 // kemvot-cli: the field book's data files without a window.
+#include <unistd.h>
+
+#include <cerrno>
 #include <clocale>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -154,12 +158,31 @@ std::optional<ReportArgs> ParseReportArgs(const std::vector<std::string>& args) 
   return parsed;
 }
 
+#if !defined(KEMVOT_CLI_PDF) && defined(KEMVOT_CLI_PDF_TOOL)
+// The PDF tool beside this program, whatever folder it was started from.
+std::string PdfToolPath() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return KEMVOT_CLI_PDF_TOOL;
+  return (self.parent_path() / KEMVOT_CLI_PDF_TOOL).string();
+}
+#endif
+
 int Report(int& argc, char** argv, const ReportArgs& args) {
 #ifndef KEMVOT_CLI_PDF
   (void)argc;
-  (void)argv;
   if (args.pdf) {
+#ifdef KEMVOT_CLI_PDF_TOOL
+    // Only a PDF needs Qt: the tool that paints it takes over this process.
+    const std::string tool = PdfToolPath();
+    ::execv(tool.c_str(), argv);
+    std::cerr << "error: --pdf is not available: " << tool << " could not be started: " << std::strerror(errno)
+              << '\n';
+    return 1;
+#else
+    (void)argv;
     std::cerr << "error: --pdf is not available: this kemvot-cli was built without Qt\n";
+#endif
     return 2;
   }
 #endif
