@@ -104,8 +104,9 @@ TEST(IniFile, AWriteChangesOnlyItsLine) {
     ASSERT_TRUE(ini.WriteString(c.section, c.key, c.value)) << c.name << ": " << ini.Error();
     EXPECT_EQ(dir.Read("LEVEL.INI"), c.after) << c.name;
     EXPECT_EQ(IniFile(dir.File("LEVEL.INI")).ReadString(c.section, c.key, "?"), c.value) << c.name;
-    if (std::string_view(c.before).find("Width=800") != std::string_view::npos)
+    if (std::string_view(c.before).find("Width=800") != std::string_view::npos) {
       EXPECT_EQ(IniFile(dir.File("LEVEL.INI")).ReadString("Size", "Width", "?"), "800") << c.name;
+    }
     // Nothing but the settings file is left behind.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << c.name;
   }
