@@ -105,11 +105,13 @@ int Finish(LoadResult result, const ConsoleWindow& window, const char* what) {
   return result == LoadResult::kLoaded && window.errors == 0 ? 0 : 1;
 }
 
+// Every command ends the process right after its output: releasing a large
+// book cell by cell would only delay that exit, so the book is left to it.
+FieldBook& BookLeftToTheExit(BookWindow& window) { return *new FieldBook(window); }
+
 int Table(const std::string& file) {
   ConsoleWindow window(file);
-  // Left to the end of the process on purpose: releasing a large book cell
-  // by cell would only delay the exit that follows the table.
-  FieldBook& book = *new FieldBook(window);
+  FieldBook& book = BookLeftToTheExit(window);
   DataFileNames names;
   const std::optional<LoadResult> result = Load(book, names);
   if (!result) return 1;
@@ -119,7 +121,7 @@ int Table(const std::string& file) {
 
 int Checks(const std::string& file) {
   ConsoleWindow window(file);
-  FieldBook book(window);
+  FieldBook& book = BookLeftToTheExit(window);
   DataFileNames names;
   const std::optional<LoadResult> result = Load(book, names);
   if (!result) return 1;
@@ -187,7 +189,7 @@ int Report(int& argc, char** argv, const ReportArgs& args) {
   }
 #endif
   ConsoleWindow window(args.file);
-  FieldBook book(window);
+  FieldBook& book = BookLeftToTheExit(window);
   DataFileNames names;
   const std::optional<LoadResult> result = Load(book, names);
   if (!result) return 1;
