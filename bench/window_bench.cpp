@@ -103,6 +103,25 @@ void BM_StartUpToShownWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToShownWindow)->Unit(benchmark::kMillisecond);
 
+// Opening the largest book in the window, from the file to the page shown.
+void BM_OpenLargestBookInWindow(benchmark::State& state) {
+  const std::string path = BookFile(50);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = std::make_unique<TfrmLevel>(MainWindowFiles{path + ".ini", {}});
+    window->show();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    window->OpenAtStartUp(QString::fromStdString(path));
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    state.counters["pages"] = window->Book().Store().PageCount();
+    window.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenLargestBookInWindow)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 // Heap of the largest book loaded in the window, against the same book held
 // by the core alone: the difference is what the window adds.
 void BM_MemoryLargestBookInWindow(benchmark::State& state) {

@@ -150,11 +150,11 @@ bool RecoveryCopy::Recover(FieldBook& book, const std::string& copyPath) {
   }
   const LoadResult result = LoadDataFile(book, parsed.snapshot);
   if (result == LoadResult::kInvalidFormat) return false;
-  book.Replaying = true;
+  book.BeginReplay();
   book.ShowRunPage(book.Store().RunCount(), book.Store().LevelRuns(book.Store().RunCount()).EntryPage);
   for (std::string_view r : parsed.readings)
     if (!book.PlaceReading(std::string(r))) break;
-  book.Replaying = false;
+  book.EndReplay();
   book.Dirty = true;  // what was recovered is not in any file yet
   return true;
 }

@@ -67,7 +67,8 @@ void FieldBook::SpreadMisclosure(const std::function<long double(int page, int r
                       e.what());
     return;
   }
-  window_.ProcessPendingMessages();
+  // A file being replayed paints once, when it is loaded.
+  if (!Replaying) window_.ProcessPendingMessages();
 }
 
 void FieldBook::AdjustLevelRun() {

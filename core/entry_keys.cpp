@@ -86,8 +86,23 @@ bool FieldBook::ValidateThread(const std::string& text, OrderCheck check) {
 // While a file is replayed the toolbar button is left as it was; the reader
 // sets it once the book is loaded.
 void FieldBook::FinishReading(bool foresightCompleted) {
+  if (Replaying) {
+    adjustMenuAfterReplay_ = foresightCompleted;
+    return;
+  }
   window_.EnableCommand(Command::AdjustMenuItem, foresightCompleted);
-  if (!Replaying) window_.EnableCommand(Command::sbAdjust, foresightCompleted);
+  window_.EnableCommand(Command::sbAdjust, foresightCompleted);
+}
+
+void FieldBook::BeginReplay() {
+  Replaying = true;
+  adjustMenuAfterReplay_.reset();
+}
+
+void FieldBook::EndReplay() {
+  Replaying = false;
+  if (adjustMenuAfterReplay_) window_.EnableCommand(Command::AdjustMenuItem, *adjustMenuAfterReplay_);
+  adjustMenuAfterReplay_.reset();
 }
 
 }  // namespace kemvot

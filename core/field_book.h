@@ -55,6 +55,10 @@ class FieldBook {
   // Set while a data file is replayed: entry shows no prompts and leaves the
   // toolbar's adjust button alone.
   bool Replaying = false;
+  // Around the readings of a file: the adjust menu item takes the state of
+  // the last reading replayed once, at the end, not at every reading.
+  void BeginReplay();
+  void EndReplay();
   bool Dirty = false;
   float LastWire = 0;
   TCustLabel* EditPrevCell = nullptr;
@@ -239,6 +243,7 @@ class FieldBook {
   RunStore store_;
   std::vector<std::unique_ptr<TCustLabel>> windowCells_;
   mutable CellNumbers numbers_;
+  std::optional<bool> adjustMenuAfterReplay_;
   bool inKeyPress_ = false;
 };
 

@@ -318,8 +318,8 @@ std::string EndingElevationOf(std::string_view footer) {
 LoadResult LoadDataFile(FieldBook& book, std::string_view text) {
   struct ReplayingWhileLoading {
     FieldBook& book;
-    explicit ReplayingWhileLoading(FieldBook& b) : book(b) { book.Replaying = true; }
-    ~ReplayingWhileLoading() { book.Replaying = false; }
+    explicit ReplayingWhileLoading(FieldBook& b) : book(b) { book.BeginReplay(); }
+    ~ReplayingWhileLoading() { book.EndReplay(); }
   } replaying(book);
   book.DeallocateLabels();
   // Read in place when it is UTF-8 already: a copy of the largest book costs its size again.

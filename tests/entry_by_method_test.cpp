@@ -36,12 +36,12 @@ TEST_F(EntryByMethod, ReplayingTakesTheReadersTextsAndLeavesThePrompt) {
     window.prompt = "unchanged";
     window.enabled.clear();
     window.enabled[Command::sbAdjust] = true;
-    book.Replaying = true;
+    book.BeginReplay();
     for (const Placed& p : c.readings) {
       const RowTexts texts{p.note, ""};
       ASSERT_TRUE(book.PlaceReading(p.reading, &texts));
     }
-    book.Replaying = false;
+    book.EndReplay();
     EXPECT_EQ(Text(1, 1, slNotes), "brass disk");
     EXPECT_EQ(Text(1, 2, slNotes), "nail in curb");
     EXPECT_EQ(Text(1, 2, slElev), c.secondRowElevation);
