@@ -101,6 +101,7 @@ void FieldBook::BeginReplay() {
 
 void FieldBook::EndReplay() {
   Replaying = false;
+  UpdateCaptions();
   if (adjustMenuAfterReplay_) window_.EnableCommand(Command::AdjustMenuItem, *adjustMenuAfterReplay_);
   adjustMenuAfterReplay_.reset();
 }

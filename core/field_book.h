@@ -55,8 +55,9 @@ class FieldBook {
   // Set while a data file is replayed: entry shows no prompts and leaves the
   // toolbar's adjust button alone.
   bool Replaying = false;
-  // Around the readings of a file: the adjust menu item takes the state of
-  // the last reading replayed once, at the end, not at every reading.
+  // Around the readings of a file: the captions and the adjust menu item
+  // take the state the replay leaves once, at the end, not at every page
+  // and reading.
   void BeginReplay();
   void EndReplay();
   bool Dirty = false;

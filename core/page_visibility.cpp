@@ -24,7 +24,7 @@ void SetPageVisible(TLevelRun& run, int page, int rowsPerPage, int wireCount, bo
 
 void FieldBook::ShowPage(int page) {
   SetPageVisible(CurRun(), page, RowsPerPage(), WireCount(), true);
-  UpdateCaptions();
+  if (!Replaying) UpdateCaptions();
 }
 
 void FieldBook::HidePage(int page) { SetPageVisible(CurRun(), page, RowsPerPage(), WireCount(), false); }
@@ -79,7 +79,7 @@ void FieldBook::BreakPage() {
   run.EntryLine = 1;
   run.EntryRow = 1;
   run.WireState = 1;
-  window_.SetPageCaption(PageCaption());
+  if (!Replaying) window_.SetPageCaption(PageCaption());
 }
 
 void FieldBook::BringEntryPageIntoView() {

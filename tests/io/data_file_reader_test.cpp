@@ -106,6 +106,15 @@ TEST_F(DataFileReader, PromptsAndAdjustCommandFollowTheLastSetUp) {
   }
 }
 
+// Captions are set once the replay is over: they name the page and run the
+// load leaves shown, the last of the book.
+TEST_F(DataFileReader, CaptionsNameTheLastPageOfTheLastRun) {
+  ASSERT_EQ(LoadText(ClosedRuns(3, 7)), LoadResult::kLoaded);
+  EXPECT_EQ(book.Store().PageCount(), 6);
+  EXPECT_EQ(window.pageCaption, "Page 6 of 6");
+  EXPECT_EQ(window.runCaption, "Level Run 3 of 3");
+}
+
 TEST_F(DataFileReader, ADamagedHeaderLeavesTheBookCleared) {
   const std::string texts = "N/A\nN/A\nN/A\nN/A\nN/A\n";
   const std::string body = "5.120 4.870 4.620\n-notes-\n\n";
