@@ -59,6 +59,28 @@ void BM_RecalculateFullRun(benchmark::State& state) {
 }
 BENCHMARK(BM_RecalculateFullRun)->Unit(benchmark::kMillisecond);
 
+// A single-wire run fills its pages with twice the rows, one reading a sight.
+std::unique_ptr<FieldBook> FullSingleWireRun(BookWindow& window) {
+  auto book = std::make_unique<FieldBook>(window);
+  LevelingParameters params = book->Params();
+  params.LevelMethod = 0;
+  book->SetParams(params);
+  book->SetStartElevText("100");
+  book->editWireKeyPress(kEnterKey, "2.100");
+  const int setups = kMaxPages * book->RowsPerPage() - 1;
+  for (int i = 0; i < setups; ++i)
+    for (const char* w : {"1.100", "2.100"}) book->editWireKeyPress(kEnterKey, w);
+  return book;
+}
+
+void BM_RecalculateFullSingleWireRun(benchmark::State& state) {
+  NullBookWindow window;
+  auto book = FullSingleWireRun(window);
+  for (auto _ : state) book->Recalculate();
+  state.counters["pages"] = book->CurRun().EntryPage;
+}
+BENCHMARK(BM_RecalculateFullSingleWireRun)->Unit(benchmark::kMillisecond);
+
 // One page forward, then back, as the toolbar's arrows turn them.
 void BM_PageTurnFullRun(benchmark::State& state) {
   NullBookWindow window;
