@@ -43,43 +43,33 @@ void BM_TypeThreeWireReading(benchmark::State& state) {
 }
 BENCHMARK(BM_TypeThreeWireReading)->Arg(60)->Arg(kFullRunSetups)->Unit(benchmark::kMillisecond);
 
-std::unique_ptr<FieldBook> FullRun(BookWindow& window) {
-  auto book = std::make_unique<FieldBook>(window);
-  book->SetStartElevText("100");
-  TypeThreeWireRun(*book, kFullRunSetups);
-  return book;
-}
-
-// A page turn recomputes the whole run; a full run is the worst case.
-void BM_RecalculateFullRun(benchmark::State& state) {
-  NullBookWindow window;
-  auto book = FullRun(window);
-  for (auto _ : state) book->Recalculate();
-  state.counters["pages"] = book->CurRun().EntryPage;
-}
-BENCHMARK(BM_RecalculateFullRun)->Unit(benchmark::kMillisecond);
-
-// A single-wire run fills its pages with twice the rows, one reading a sight.
-std::unique_ptr<FieldBook> FullSingleWireRun(BookWindow& window) {
+// A full run of the method `method` (1 three-wire, 0 single-wire, which
+// fills its pages with twice the rows, one reading a sight).
+std::unique_ptr<FieldBook> FullRun(BookWindow& window, int method = 1) {
   auto book = std::make_unique<FieldBook>(window);
   LevelingParameters params = book->Params();
-  params.LevelMethod = 0;
+  params.LevelMethod = method;
   book->SetParams(params);
   book->SetStartElevText("100");
+  if (method == 1) {
+    TypeThreeWireRun(*book, kFullRunSetups);
+    return book;
+  }
   book->editWireKeyPress(kEnterKey, "2.100");
-  const int setups = kMaxPages * book->RowsPerPage() - 1;
-  for (int i = 0; i < setups; ++i)
+  for (int i = 0; i < kMaxPages * book->RowsPerPage() - 1; ++i)
     for (const char* w : {"1.100", "2.100"}) book->editWireKeyPress(kEnterKey, w);
   return book;
 }
 
-void BM_RecalculateFullSingleWireRun(benchmark::State& state) {
+// A page turn recomputes the whole run; a full run is the worst case.
+// The argument is the method: 1 three-wire, 0 single-wire.
+void BM_RecalculateFullRun(benchmark::State& state) {
   NullBookWindow window;
-  auto book = FullSingleWireRun(window);
+  auto book = FullRun(window, static_cast<int>(state.range(0)));
   for (auto _ : state) book->Recalculate();
   state.counters["pages"] = book->CurRun().EntryPage;
 }
-BENCHMARK(BM_RecalculateFullSingleWireRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalculateFullRun)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // One page forward, then back, as the toolbar's arrows turn them.
 void BM_PageTurnFullRun(benchmark::State& state) {
