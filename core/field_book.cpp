@@ -9,12 +9,13 @@ FieldBook::FieldBook(BookWindow& window) : window_(window) {}
 
 void FieldBook::SetParams(const LevelingParameters& params) {
   params_ = params;
+  decimals_ = DecimalsOf(params_.NumberFormat);
   method_ = &MethodFor(params_.LevelMethod);
 }
 
 std::string FieldBook::Format(long double v) const {
   if (!std::isfinite(v)) throw std::domain_error("Invalid floating point operation");
-  return FormatValue(v, params_.NumberFormat);
+  return FormatFixed(v, Decimals());
 }
 
 std::string FieldBook::Format(long double v, std::optional<long double>& shown) const {
@@ -22,7 +23,6 @@ std::string FieldBook::Format(long double v, std::optional<long double>& shown) 
   return FormatFixed(v, Decimals(), shown);
 }
 
-int FieldBook::Decimals() const { return DecimalsOf(params_.NumberFormat); }
 
 TCustLabel* FieldBook::CreateCell(int top, int left, const std::string& text, int kind, TCustLabel* anchor,
                                   std::optional<long double> value) {

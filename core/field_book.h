@@ -41,7 +41,10 @@ class FieldBook {
   void SetParams(const LevelingParameters& params);
   void SetRunName(std::string name) { params_.RunName = std::move(name); }
   void SetStartElevText(std::string text) { params_.StartElevText = std::move(text); }
-  void SetNumberFormat(std::string format) { params_.NumberFormat = std::move(format); }
+  void SetNumberFormat(std::string format) {
+    params_.NumberFormat = std::move(format);
+    decimals_ = DecimalsOf(params_.NumberFormat);
+  }
   const AdjustmentValues& Adjustment() const { return adjustment_; }
   void SetAdjustment(const AdjustmentValues& values) { adjustment_ = values; }
   void SetEndElevText(std::string text) { adjustment_.EndElevText = std::move(text); }
@@ -89,7 +92,7 @@ class FieldBook {
   // The same, with the number the text reads back as when that is known.
   std::string Format(long double v, std::optional<long double>& shown) const;
   static long double MeanOf(long double a, long double b, long double c);
-  int Decimals() const;
+  int Decimals() const { return decimals_; }
 
   // --- entry ---
   // The entry field's key handler; returns true when the key was consumed.
@@ -239,6 +242,8 @@ class FieldBook {
 
   BookWindow& window_;
   LevelingParameters params_;
+  // Read from the number format whenever it changes: every number shown asks for it.
+  int decimals_ = DecimalsOf(params_.NumberFormat);
   const LevelingMethod* method_ = &MethodFor(params_.LevelMethod);
   AdjustmentValues adjustment_;
   RunStore store_;
