@@ -330,6 +330,13 @@ long double DecimalOf(float f) {
 }
 
 bool Exceeds(long double quantity, long double limit, int decimals) {
+  // Rounding moves a value by at most half a unit of its last place (and by
+  // noise far below it), so a value well clear of the limit is decided as it stands.
+  if (decimals >= 0 && decimals <= 5) {
+    const long double margin = 1 / kPow10.p[decimals] + std::fabs(quantity) * 1e-13L;
+    if (quantity + margin < limit) return false;
+    if (quantity - margin > limit) return true;
+  }
   // The value FormatFixed writes, read back: its units over 10^decimals, as
   // reading the text divides them.
   std::uint64_t q = 0;
