@@ -66,12 +66,6 @@ void FieldBook::DeallocateLabels() {
   CursorWire = 0;
 }
 
-long double FieldBook::GetMean(const TCustLabel* a, const TCustLabel* b, const TCustLabel* c) const {
-  const long double va = NumberOf(a);
-  const long double vb = NumberOf(b);
-  return MeanOf(va, vb, NumberOf(c));
-}
-
 long double FieldBook::MeanOf(long double a, long double b, long double c) {
   // Each wire is held in single precision, the sum is scaled by an extended third.
   constexpr long double kThird = 1.0L / 3.0L;

@@ -85,7 +85,6 @@ class FieldBook {
   void InitLabels();
   // Destroys every cell of every run and leaves one empty run.
   void DeallocateLabels();
-  long double GetMean(const TCustLabel* a, const TCustLabel* b, const TCustLabel* c) const;
   // A result that is no number (a root of a negative distance, an overflow)
   // throws: the operation's failure message shows instead of "NAN" in a cell.
   std::string Format(long double v) const;
@@ -207,14 +206,10 @@ class FieldBook {
   long double NumberOf(const TCustLabel* cell) const { return numbers_.Of(cell); }
   void SetTextAt(int page, int row, int slot, std::string text);
 
-  // Formulas shared by entry and recalculation.
+  // Formulas shared by entry and recalculation, on numbers read from the cells.
   long double Interval(const TCustLabel* first, const TCustLabel* third) const;
-  std::string SightMark(const TCustLabel* first, const TCustLabel* third) const;
-  std::string CenterMark(const TCustLabel* center, const TCustLabel* mean) const;
   // Nothing when the foresight interval is zero (no test is made).
   std::optional<std::string> BalanceMark(RowRef prev, RowRef row) const;
-  float SetupLength(RowRef prev, RowRef row) const;
-  // The same on numbers already read from the cells.
   std::string SightMarkOf(long double interval) const;
   std::string CenterMarkOf(long double center, long double mean) const;
   std::string BalanceMarkOf(long double bsInterval, long double fsInterval) const;

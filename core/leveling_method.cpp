@@ -4,17 +4,14 @@
 
 namespace kemvot {
 
-const char* ThreeWirePrompt(int wireState) {
+namespace {
+
+// The prompt names the three-wire reading expected next (wire state 1..6).
+std::string ThreeWire(int wireState, PromptStyle style) {
+  if (style == PromptStyle::kNewRun) return "Back Sight Wire #1:";
   static const char* const kPrompts[] = {"Fore Sight Wire #1", "Fore Sight Wire #2", "Fore Sight Wire #3",
                                          "Back Sight Wire #1", "Back Sight Wire #2", "Back Sight Wire #3"};
   return wireState >= 1 && wireState <= 6 ? kPrompts[wireState - 1] : "";
-}
-
-namespace {
-
-std::string ThreeWire(int wireState, PromptStyle style) {
-  if (style == PromptStyle::kNewRun) return "Back Sight Wire #1:";
-  return ThreeWirePrompt(wireState);
 }
 
 std::string SingleWire(int wireState, PromptStyle style) {

@@ -36,7 +36,4 @@ struct LevelingMethod {
 
 const LevelingMethod& MethodFor(int levelMethod);
 
-// The prompt naming the three-wire reading expected next (wire state 1..6).
-const char* ThreeWirePrompt(int wireState);
-
 }  // namespace kemvot

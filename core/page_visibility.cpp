@@ -24,7 +24,7 @@ void SetPageVisible(TLevelRun& run, int page, int rowsPerPage, int wireCount, bo
 
 void FieldBook::ShowPage(int page) {
   SetPageVisible(CurRun(), page, RowsPerPage(), WireCount(), true);
-  if (!Replaying) UpdateCaptions();
+  UpdateCaptions();
 }
 
 void FieldBook::HidePage(int page) { SetPageVisible(CurRun(), page, RowsPerPage(), WireCount(), false); }
@@ -38,6 +38,7 @@ std::string FieldBook::RunCaption() const {
 }
 
 void FieldBook::UpdateCaptions() {
+  if (Replaying) return;  // a replay sets them once, at its end
   window_.SetPageCaption(PageCaption());
   window_.SetRunCaption(RunCaption());
 }
@@ -79,7 +80,7 @@ void FieldBook::BreakPage() {
   run.EntryLine = 1;
   run.EntryRow = 1;
   run.WireState = 1;
-  if (!Replaying) window_.SetPageCaption(PageCaption());
+  UpdateCaptions();
 }
 
 void FieldBook::BringEntryPageIntoView() {

@@ -10,19 +10,11 @@ long double FieldBook::Interval(const TCustLabel* first, const TCustLabel* third
   return NumberOf(first) - NumberOf(third);
 }
 
-std::string FieldBook::SightMark(const TCustLabel* first, const TCustLabel* third) const {
-  return SightMarkOf(Interval(first, third));
-}
-
 std::string FieldBook::SightMarkOf(long double interval) const {
   long double distance = interval * StadiaFactor;
   if (Exceeds(distance, DecimalOf(params_.MaxSightDist), Decimals()))
     return ">" + Format(params_.MaxSightDist);
   return "";
-}
-
-std::string FieldBook::CenterMark(const TCustLabel* center, const TCustLabel* mean) const {
-  return CenterMarkOf(NumberOf(center), NumberOf(mean));
 }
 
 std::string FieldBook::CenterMarkOf(long double center, long double mean) const {
@@ -42,13 +34,6 @@ std::optional<std::string> FieldBook::BalanceMark(RowRef prev, RowRef row) const
 std::string FieldBook::BalanceMarkOf(long double bsInterval, long double fsInterval) const {
   long double d = std::fabs((bsInterval - fsInterval) * StadiaFactor);
   return Exceeds(d, params_.BSFSTol, Decimals()) ? "NOT BAL" : "";
-}
-
-float FieldBook::SetupLength(RowRef prev, RowRef row) const {
-  const TLevelRun& run = CurRun();
-  long double fs = Interval(run.CellAt(row.page, row.row, slFS1), run.CellAt(row.page, row.row, slFS3));
-  long double bs = Interval(run.CellAt(prev.page, prev.row, slBS1), run.CellAt(prev.page, prev.row, slBS3));
-  return SetupLengthOf(fs, bs);
 }
 
 float FieldBook::SetupLengthOf(long double fsInterval, long double bsInterval) const {

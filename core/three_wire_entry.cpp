@@ -44,7 +44,7 @@ FieldBook::Sight FieldBook::PlaceSightMean(int p, int r, int firstSlot, int mean
   std::optional<long double> shown;
   const std::string meanText = Format(MeanOf(s.first, s.center, s.third), shown);
   run.SetCell(p, r, meanSlot, CreateCell(LineTop(MiddleLine(r)), left, meanText, kMean, third, shown));
-  s.mean = shown ? *shown : ValueAt(p, r, meanSlot);  // read once already as the cell was made
+  s.mean = ValueAt(p, r, meanSlot);
   return s;
 }
 
@@ -158,7 +158,7 @@ bool FieldBook::ProcessThreadValue(const std::string& text, const RowTexts* text
     window_.SetPrompt(Prompt(run.WireState, PromptStyle::kEntry));
     window_.SetEntryText("0");
     window_.SelectEntryText();
-    UpdateCaptions();  // a file being replayed sets them once at its end
+    UpdateCaptions();
   }
   return true;
 }

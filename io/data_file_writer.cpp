@@ -95,7 +95,7 @@ class Writer {
     if (followed) {
       // The next run's starting elevation is read only after a footer: a run
       // that was left without one gets the footer of an unadjusted end.
-      if (!IsBenchMark(last) && IsEmpty(run, last)) last = Previous(last);
+      if (!IsBenchMarkRow(last) && IsEmpty(run, last)) last = PreviousRowOf(last, rowsPerPage_);
       // A sight cut short ends it too: the reader takes a short record with a footer.
       if (!IsEmpty(run, last) && !IsClosingText(TextOf(run.CellAt(last.page, last.row, slClosure)))) end = last;
     }
@@ -110,7 +110,7 @@ class Writer {
     const std::string_view closure = endingFooter.value_or(text(slClosure));
     const bool closing = IsClosingText(closure);
     const bool backsight = run.CellAt(at.page, at.row, slBS1) != nullptr;
-    if (IsBenchMark(at)) {
+    if (IsBenchMarkRow(at)) {
       Readings(run, at, slBS1);
     } else if (closing && backsight && !endingFooter) {
       // The backsight taken on a closing point begins the run that follows.
@@ -155,8 +155,6 @@ class Writer {
     out_ += '\n';
   }
 
-  static bool IsBenchMark(RowRef at) { return IsBenchMarkRow(at); }
-  RowRef Previous(RowRef at) const { return PreviousRowOf(at, rowsPerPage_); }
 
   int Count(const TLevelRun& run, RowRef at, int first) const {
     int n = 0;
