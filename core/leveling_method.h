@@ -4,10 +4,14 @@
 // prompt asks for, and which routines place and recalculate a reading.
 
 #include <string>
+#include <string_view>
 
 namespace kemvot {
 
 class FieldBook;
+
+// The note of a station row nobody has written on.
+inline constexpr std::string_view kFreshNote = "-notes-";
 
 // The note and closure texts a placed reading gives the station row it
 // opens; without them the row gets a fresh note and no closure.

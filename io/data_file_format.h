@@ -1,15 +1,15 @@
 #pragma once
 // Texts the data file writer and reader must agree on.
 
-#include <string_view>
 #include <string>
+#include <string_view>
+
+#include "core/leveling_method.h"
 
 namespace kemvot {
 
 // An empty header text is written as this word.
 inline constexpr std::string_view kNotApplicable = "N/A";
-// The note of a station row nobody has written on.
-inline constexpr std::string_view kFreshNote = "-notes-";
 // The footer of a run ended without an ending elevation (a held point, or a
 // run the surveyor went on from without closing): it ends the run in the
 // file and is never adjusted on.

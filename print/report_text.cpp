@@ -8,7 +8,6 @@ namespace kemvot {
 
 namespace {
 
-const std::string kNoNote = "-notes-";
 const std::string kNoField;
 const std::string kBlank = " ";
 const std::string kDoubleRule = "========";
@@ -24,7 +23,7 @@ std::string Printf(const char* format, ...) {
   return std::string(buf, std::min<std::size_t>(static_cast<std::size_t>(n), kMaxReportLine));
 }
 
-const std::string& NoteOf(const std::string& text) { return text == kNoNote ? kNoField : text; }
+const std::string& NoteOf(const std::string& text) { return text == kFreshNote ? kNoField : text; }
 
 bool ShowsClosure(const std::string& text) { return !(text.empty() || text == " " || text == "0"); }
 
@@ -89,7 +88,7 @@ class RowWriter {
                             Elev(p, r, slAdjElev).c_str()));
     // A row not yet given a note cell has nothing to say.
     const TCustLabel* note = run_->CellAt(p, r, slNotes);
-    if (note && note->text != kNoNote) lines_.push_back(Printf("%-9s %-30s", "", note->text.c_str()));
+    if (note && note->text != kFreshNote) lines_.push_back(Printf("%-9s %-30s", "", note->text.c_str()));
     Closure(p, r);
     lines_.emplace_back(68, '-');
   }
@@ -168,9 +167,7 @@ void ForEachReportRow(const FieldBook& book, ReportMode mode, const std::functio
 
 std::string CorrectionText(float correction) {
   if (!std::isfinite(correction)) return Printf("%.3f", static_cast<double>(correction));
-  std::string text = FormatFixed(DecimalOf(correction), 3);
-  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-  return text;
+  return FormatFixed(DecimalOf(correction), 3);
 }
 
 }  // namespace kemvot

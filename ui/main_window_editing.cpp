@@ -62,13 +62,11 @@ void TfrmLevel::LargeFont1Click() { ChooseFixedFont(FontItem::Large); }
 
 void TfrmLevel::CustomFontClick() {
   if (GenEdit_->IsOpen()) GenEdit_->GenEditOnExit();
-  if (const auto choice =
-          FontDlg_->Run(settings_.CustomFontSize, settings_.CustomFontName, pnlBg_->DisplayFontSize())) {
-    settings_.CustomFontName = choice->name;
-    AdjustFontSize(choice->size);
-  }
+  const auto choice =
+      FontDlg_->Run(settings_.CustomFontSize, settings_.CustomFontName, pnlBg_->DisplayFontSize());
+  if (choice) settings_.CustomFontName = choice->name;
   // Cancelled or not, the size in use becomes the custom font.
-  const int size = pnlBg_->DisplayFontSize();
+  const int size = choice ? choice->size : pnlBg_->DisplayFontSize();
   settings_.CustomFontSize = size;
   std::string error;
   if (!SaveCustomFontChoice(files_.settingsPath, size, settings_.CustomFontName, error))

@@ -107,11 +107,13 @@ void PageView::PaintBackground(QPainter& p, const QRect& area) {
   p.restore();
 }
 
-void PageView::PaintCell(QPainter& p, const TCustLabel& cell) const {
+void PageView::PaintCell(QPainter& p, const TCustLabel& cell) const { PaintCell(p, cell, SelectedCell(book_)); }
+
+void PageView::PaintCell(QPainter& p, const TCustLabel& cell, const TCustLabel* selected) const {
   if (cell.text.empty()) return;
   const QRect rect = CellRect(cell);
   p.setFont(fonts_[KindIndex(cell)]);
-  p.setPen(ColourOf(&cell == SelectedCell(book_) ? kSelectedGreen : cell.Looks().colour));
+  p.setPen(ColourOf(&cell == selected ? kSelectedGreen : cell.Looks().colour));
   // A label cuts its text at its width.
   p.setClipRect(rect);
   p.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(cell.text));
@@ -121,7 +123,8 @@ void PageView::PaintCell(QPainter& p, const TCustLabel& cell) const {
 void PageView::PaintPage(QPainter& p) const {
   PaintBackground(p, QRect(0, 0, kPanelWidth, kPanelHeight));
   p.setRenderHint(QPainter::TextAntialiasing, true);
-  ForEachShownCell([&](const TCustLabel& c) { PaintCell(p, c); });
+  const TCustLabel* selected = SelectedCell(book_);
+  ForEachShownCell([&](const TCustLabel& c) { PaintCell(p, c, selected); });
 }
 
 TCustLabel* PageView::CellAt(const QPoint& point) const {

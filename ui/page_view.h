@@ -27,6 +27,8 @@ class PageView : public QWidget {
   void PaintPage(QPainter& painter) const;
   static void PaintBackground(QPainter& painter, const QRect& area);
   void PaintCell(QPainter& painter, const TCustLabel& cell) const;
+  // The same inside a page's paint, with the selected reading looked up once for all cells.
+  void PaintCell(QPainter& painter, const TCustLabel& cell, const TCustLabel* selected) const;
 
   QFont FontOf(const TCustLabel& cell) const;
   // Where a cell sits on the panel: its design place and width, one text line high.
