@@ -164,13 +164,23 @@ bool TfrmParams::Run() {
   return exec() == QDialog::Accepted;
 }
 
+std::array<std::pair<QLineEdit*, std::string*>, 12> TfrmParams::Fields() {
+  return {{{edFileName_, &model_.edFileName},
+           {edProject_, &model_.edProject},
+           {edFieldBook_, &model_.edFieldBook},
+           {edPages_, &model_.edPages},
+           {edFieldDt_, &model_.edFieldDt},
+           {edCrew_, &model_.edCrew},
+           {edStartElev_, &model_.edStartElev},
+           {edDecimals_, &model_.edDecimals},
+           {edMaxDist_, &model_.edMaxDist},
+           {edMaxCenter_, &model_.edMaxCenter},
+           {edBSFSTol_, &model_.edBSFSTol},
+           {edAvgDistance_, &model_.edAvgDistance}}};
+}
+
 void TfrmParams::Pull() {
-  const std::pair<QLineEdit*, const std::string*> fields[] = {
-      {edFileName_, &model_.edFileName}, {edProject_, &model_.edProject},   {edFieldBook_, &model_.edFieldBook},
-      {edPages_, &model_.edPages},       {edFieldDt_, &model_.edFieldDt},   {edCrew_, &model_.edCrew},
-      {edStartElev_, &model_.edStartElev}, {edDecimals_, &model_.edDecimals}, {edMaxDist_, &model_.edMaxDist},
-      {edMaxCenter_, &model_.edMaxCenter}, {edBSFSTol_, &model_.edBSFSTol}, {edAvgDistance_, &model_.edAvgDistance}};
-  for (const auto& [edit, text] : fields) SetText(edit, *text);
+  for (const auto& [edit, text] : Fields()) SetText(edit, *text);
   lblStartElev_->setText(QString::fromStdString(model_.lblStartElev));
   lblDistance_->setText(QString::fromStdString(model_.lblDistance));
   lblCenter_->setText(QString::fromStdString(model_.lblCenter));
@@ -189,18 +199,7 @@ void TfrmParams::Pull() {
 }
 
 void TfrmParams::Push() {
-  model_.edFileName = edFileName_->text().toStdString();
-  model_.edProject = edProject_->text().toStdString();
-  model_.edFieldBook = edFieldBook_->text().toStdString();
-  model_.edPages = edPages_->text().toStdString();
-  model_.edFieldDt = edFieldDt_->text().toStdString();
-  model_.edCrew = edCrew_->text().toStdString();
-  model_.edStartElev = edStartElev_->text().toStdString();
-  model_.edDecimals = edDecimals_->text().toStdString();
-  model_.edMaxDist = edMaxDist_->text().toStdString();
-  model_.edMaxCenter = edMaxCenter_->text().toStdString();
-  model_.edBSFSTol = edBSFSTol_->text().toStdString();
-  model_.edAvgDistance = edAvgDistance_->text().toStdString();
+  for (const auto& [edit, text] : Fields()) *text = edit->text().toStdString();
 }
 
 void TfrmParams::FocusOn(ParamsControl control) {

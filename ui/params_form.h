@@ -3,7 +3,10 @@
 // which decides every field, label, enabled state, message and focus.
 
 #include <QDialog>
+#include <array>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "commands/params_dialog.h"
 
@@ -30,6 +33,8 @@ class TfrmParams : public QDialog {
  private:
   void Pull();  // the model's state onto the widgets
   void Push();  // the typed texts into the model
+  // Each text field beside the model's text it edits: Pull and Push walk the same pairs.
+  std::array<std::pair<QLineEdit*, std::string*>, 12> Fields();
   void FocusOn(ParamsControl control);
   void btnOKClick();
   void btnDefaultsClick();
