@@ -22,6 +22,7 @@ constexpr std::array<CellLooks, 9> kLooks{{
 
 // 72 bytes: what a cell of a full book costs, with no heap header.
 static_assert(sizeof(TCustLabel) <= 72);
+static_assert(kLooks.size() == kClosure + 1, "a look for every kind LooksIndex gives");
 
 // Freed slots are kept for the next cells of the same thread. Blocks are
 // never given back, so a cell released on any thread leaves valid memory.
@@ -78,8 +79,7 @@ void TCustLabel::operator delete(void* p, std::size_t size) noexcept {
 std::size_t CellBytesFree() { return freeCount * kSlotSize + static_cast<std::size_t>(blockEnd - blockNext); }
 
 const CellLooks& LooksOf(std::int32_t kind) {
-  if (kind < 0 || kind >= static_cast<std::int32_t>(kLooks.size())) return kLooks[kStation];
-  return kLooks[static_cast<std::size_t>(kind)];
+  return kLooks[static_cast<std::size_t>(LooksIndex(kind))];
 }
 
 TCustLabel::TCustLabel(int top_, int left_, std::string text_, std::int32_t kind_)

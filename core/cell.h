@@ -43,6 +43,8 @@ struct CellLooks {
   bool editNoteOnDblClick;
 };
 
+// The kind whose looks a cell takes: an unknown kind looks like a station.
+inline int LooksIndex(std::int32_t kind) { return kind >= kHeader && kind <= kClosure ? kind : kStation; }
 const CellLooks& LooksOf(std::int32_t kind);
 
 class TCustLabel {

@@ -37,13 +37,12 @@ std::string SystemDateTimeText() {
       .toStdString();
 }
 
-int PaintLevelRun(const FieldBook& book, const ReportHeading& heading, QPrinter& printer) {
+bool PaintLevelRun(const FieldBook& book, const ReportHeading& heading, QPagedPaintDevice& device) {
   QPainter painter;
-  if (!painter.begin(&printer)) return 0;
-  int pages = PaintReport(book, ReportMode::kDetail, heading, painter, printer);
-  pages += PaintReport(book, ReportMode::kSummary, heading, painter, printer, true);
-  painter.end();
-  return pages;
+  if (!painter.begin(&device)) return false;
+  PaintReport(book, ReportMode::kDetail, heading, painter, device);
+  PaintReport(book, ReportMode::kSummary, heading, painter, device, true);
+  return painter.end();
 }
 
 bool ExportLevelRunPdf(const FieldBook& book, const ReportHeading& heading, const QString& path, QString* error) {
@@ -52,14 +51,7 @@ bool ExportLevelRunPdf(const FieldBook& book, const ReportHeading& heading, cons
   writer.setCreator(QStringLiteral("Kem Vot"));
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, kPdfMargins,
                                    QPageLayout::Millimeter));
-  QPainter painter;
-  if (!painter.begin(&writer)) {
-    if (error) *error = QStringLiteral("Can't write the file ") + path;
-    return false;
-  }
-  PaintReport(book, ReportMode::kDetail, heading, painter, writer);
-  PaintReport(book, ReportMode::kSummary, heading, painter, writer, true);
-  if (!painter.end()) {
+  if (!PaintLevelRun(book, heading, writer)) {
     if (error) *error = QStringLiteral("Can't write the file ") + path;
     return false;
   }

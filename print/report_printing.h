@@ -17,10 +17,9 @@ namespace kemvot {
 // Now, in the system's short date and long time format.
 std::string SystemDateTimeText();
 
-// Both reports, detail then summary, as one document on `printer` (a
-// preview, a PDF). Returns the pages painted, 0 when the printer could not
-// be begun.
-int PaintLevelRun(const FieldBook& book, const ReportHeading& heading, QPrinter& printer);
+// Both reports, detail then summary, as one document on `device` (a
+// preview, a PDF); false when it could not be begun or finished.
+bool PaintLevelRun(const FieldBook& book, const ReportHeading& heading, QPagedPaintDevice& device);
 
 // Both reports into one PDF file, letter size. False, with the reason in
 // `error`, when the file cannot be written.

@@ -56,7 +56,7 @@ void PageView::SetDisplayFont(int size, const QString& name) {
 }
 
 namespace {
-int KindIndex(const TCustLabel& cell) { return cell.kind >= 0 && cell.kind <= kClosure ? static_cast<int>(cell.kind) : static_cast<int>(kStation); }
+int KindIndex(const TCustLabel& cell) { return LooksIndex(cell.kind); }
 }  // namespace
 
 QFont PageView::FontOf(const TCustLabel& cell) const { return fonts_[KindIndex(cell)]; }
