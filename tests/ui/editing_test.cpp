@@ -32,27 +32,7 @@
 namespace kemvot {
 namespace {
 
-QLineEdit* EditWire(TfrmLevel& w) { return w.findChild<QLineEdit*>(QStringLiteral("editWire")); }
-
 bool StartRun(TfrmLevel& w) { return StartRun(w, QStringLiteral("R1"), QStringLiteral("100")); }
-
-void TypeReading(TfrmLevel& w, const QString& reading) {
-  QTest::keyClicks(EditWire(w), reading);
-  QTest::keyClick(EditWire(w), Qt::Key_Return);
-}
-
-// Bench mark backsight (readings 1-3), then set-ups of foresight and
-// backsight: TP1 is readings 4-9, TP2 10-15.
-const char* const kBacksight[] = {"5.120", "4.870", "4.620"};
-const char* const kForesight[] = {"3.980", "3.720", "3.460"};
-
-void TypeSetups(TfrmLevel& w, int setups) {
-  for (const char* r : kBacksight) TypeReading(w, QString::fromLatin1(r));
-  for (int i = 0; i < setups; ++i) {
-    for (const char* r : kForesight) TypeReading(w, QString::fromLatin1(r));
-    for (const char* r : kBacksight) TypeReading(w, QString::fromLatin1(r));
-  }
-}
 
 // A shown window with a three-wire run of `setups` set-ups typed in.
 void OpenRun(TfrmLevel& w, int setups) {
