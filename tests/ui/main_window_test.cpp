@@ -300,13 +300,15 @@ class MainWindowTest : public QObject {
     w.show();
     struct Case {
       QSize asked, got;
-    } cases[] = {{{700, 500}, {800, 600}}, {{1000, 700}, {1000, 700}}, {{800, 599}, {800, 600}}};
+      QPoint panel;
+    } cases[] = {{{700, 500}, {800, 600}, {0, 25}},
+                 {{1000, 700}, {1000, 700}, {100, 75}},
+                 {{800, 599}, {800, 600}, {0, 25}}};
     for (const Case& c : cases) {
       w.resize(c.asked);
       QCoreApplication::processEvents();
       QCOMPARE(w.size(), c.got);
-      const WindowLayout l = LayoutForSize(c.got.width(), c.got.height(), 90);
-      QCOMPARE(w.Page()->pos(), QPoint(l.panelLeft, l.panelTop));
+      QCOMPARE(w.Page()->pos(), c.panel);
       auto* next = w.findChild<QToolButton*>("sbNext");
       auto* prev = w.findChild<QToolButton*>("sbPrev");
       auto* page = w.findChild<QLabel*>("lblPage");
