@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,23 +18,24 @@ std::unique_ptr<TCustLabel> Reading(const std::string& text) {
 // reading corrected in place, or a new cell where an old one was, is read anew.
 TEST(CellNumbers, ARememberedNumberCountsOnlyForItsText) {
   CellNumbers numbers;
-  auto cell = Reading("1.500");
-  numbers.Remember(cell.get(), ValueOf("1.500"));
-  EXPECT_EQ(numbers.Of(cell.get()), ValueOf("1.500"));
+  // The cell lives in one place, so a new cell is sure to take the old one's address.
+  std::optional<TCustLabel> cell;
+  cell.emplace(0, 0, "1.500", kReading);
+  numbers.Remember(&*cell, ValueOf("1.500"));
+  EXPECT_EQ(numbers.Of(&*cell), ValueOf("1.500"));
 
   cell->text = "1.250";
-  EXPECT_EQ(numbers.Of(cell.get()), ValueOf("1.250"));
+  EXPECT_EQ(numbers.Of(&*cell), ValueOf("1.250"));
 
-  // Freed cells are handed out again at the same address.
-  TCustLabel* old = cell.get();
+  const TCustLabel* old = &*cell;
   cell.reset();
-  auto next = Reading("2.125");
-  ASSERT_EQ(next.get(), old);
-  EXPECT_EQ(numbers.Of(next.get()), ValueOf("2.125"));
+  cell.emplace(0, 0, "2.125", kReading);
+  ASSERT_EQ(&*cell, old);
+  EXPECT_EQ(numbers.Of(&*cell), ValueOf("2.125"));
 
   EXPECT_THROW(numbers.Of(nullptr), ConversionError);
-  next->text = "x";
-  EXPECT_THROW(numbers.Of(next.get()), ConversionError);
+  cell->text = "x";
+  EXPECT_THROW(numbers.Of(&*cell), ConversionError);
 }
 
 // More cells than entries, read round and round: every answer is its own text's.

@@ -179,11 +179,7 @@ TEST_F(UnitEdits, AClosedRunIsClosedAgainInTheNewUnit) {
   SwitchTo(true);
   EXPECT_EQ(Text(1, 2, slElev), "31.699");
   EXPECT_EQ(Text(1, 2, slClosure).rfind("Elev= 31.730 Closure= -0.031", 0), 0u) << Text(1, 2, slClosure);
-  const std::string saved = DataFileText(book);
-  RecordingWindow otherWindow;
-  FieldBook other(otherWindow);
-  LoadDataFile(other, saved);
-  EXPECT_EQ(DataFileFixture::Table(other), DataFileFixture::Table(book));
+  DataFileFixture::ExpectSavedBookReloadsAlike(book);
 }
 
 TEST_F(UnitEdits, ClosingTheDialogByItsWindowButtonLeavesItInTheBooksUnit) {

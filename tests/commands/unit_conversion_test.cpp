@@ -10,7 +10,6 @@ namespace {
 class UnitSwitch : public ParamsFixture {
  protected:
   void SetUp() override { Start(1, "100"); }
-  // BM1 backsight and TP1 foresight.
 };
 
 TEST_F(UnitSwitch, ReadingsGoToMetersAndBackThroughTheirValue) {

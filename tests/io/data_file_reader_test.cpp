@@ -314,14 +314,13 @@ TEST_F(DataFileReader, EntersEachReadingWithTheNumberFormat) {
   for (int n = 1; n <= 9; ++n) EXPECT_EQ(TextOf(Run().Reading(n)), expected[n - 1]) << n;
 }
 
-TEST_F(DataFileReader, KeepsAnyBytesOfANote) {
+TEST_F(DataFileReader, KeepsALongNoteWholeAndReadsBytesNotUtf8AsWindows1252) {
   const std::string note = std::string("a\0b", 3) + std::string(100000, 'n') + "\xff\xfe";
   ASSERT_EQ(LoadText(kHeader + "5.120 4.870 4.620\n" + note + "\n\n"), LoadResult::kLoaded);
   // Not UTF-8, so the bytes are Windows-1252 letters.
   EXPECT_EQ(Text(1, 1, slNotes), note.substr(0, note.size() - 2) + "\xC3\xBF\xC3\xBE");
 }
 
-// Whatever the bytes, the reader neither crashes nor reads outside them.
 // A hand-edited single-wire bench-mark line that also holds the first
 // foresight and a footer: the footer ends the run at that foresight, and the
 // bench mark keeps no footer, so the saved book reads back as the same book.
@@ -374,6 +373,7 @@ TEST_F(DataFileReader, NoCellShowsANumberThatIsNone) {
   EXPECT_EQ(Run().WireCellCount(), 0);
 }
 
+// Whatever the bytes, the reader neither crashes nor reads outside them.
 TEST_F(DataFileReader, SurvivesTruncatedAndGarbledFiles) {
   TypeThreeWire(3, false);
   Close("101.0");

@@ -204,9 +204,9 @@ TEST(VeskFade, GoesBackByBlendingAndReachesTheStartExactly) {
   EXPECT_TRUE(Same(fade.frames[201], Filled(whole.size(), to)));
   EXPECT_FALSE(Same(fade.frames[207], Filled(whole.size(), from)));
   EXPECT_TRUE(Same(fade.frames[208], Filled(whole.size(), from)));
-  // Halfway (l = 3, weight 13 of 32) every channel lies between the two ends.
-  const QColor mid = fade.frames[204].pixelColor(0, 0);
-  EXPECT_EQ(mid, QColor((0 * 19 + 255 * 13) / 32, (254 * 19 + 0 * 13) / 32, (100 * 19 + 7 * 13) / 32));
+  // Halfway, the fourth blend step weighs the start colour 13 of 32 against
+  // 19 of 32 for the colour it leaves, each channel rounded down.
+  EXPECT_EQ(fade.frames[204].pixelColor(0, 0), QColor(103, 150, 62));
 
   EXPECT_EQ(fade.ColorFrom(), from);
   EXPECT_EQ(fade.ColorTo(), to);

@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -32,27 +31,7 @@
 namespace kemvot {
 namespace {
 
-QLineEdit* EditWire(TfrmLevel& w) { return w.findChild<QLineEdit*>(QStringLiteral("editWire")); }
-
 bool StartRun(TfrmLevel& w) { return StartRun(w, QStringLiteral("R1"), QStringLiteral("100")); }
-
-void TypeReading(TfrmLevel& w, const QString& reading) {
-  QTest::keyClicks(EditWire(w), reading);
-  QTest::keyClick(EditWire(w), Qt::Key_Return);
-}
-
-// Bench mark backsight (readings 1-3), then set-ups of foresight and
-// backsight: TP1 is readings 4-9, TP2 10-15.
-const char* const kBacksight[] = {"5.120", "4.870", "4.620"};
-const char* const kForesight[] = {"3.980", "3.720", "3.460"};
-
-void TypeSetups(TfrmLevel& w, int setups) {
-  for (const char* r : kBacksight) TypeReading(w, QString::fromLatin1(r));
-  for (int i = 0; i < setups; ++i) {
-    for (const char* r : kForesight) TypeReading(w, QString::fromLatin1(r));
-    for (const char* r : kBacksight) TypeReading(w, QString::fromLatin1(r));
-  }
-}
 
 // A shown window with a three-wire run of `setups` set-ups typed in.
 void OpenRun(TfrmLevel& w, int setups) {
@@ -99,8 +78,6 @@ bool PaintedGreen(TfrmLevel& w, const TCustLabel* cell) {
     }
   return false;
 }
-
-int Pixels(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
 QString ReadIni(const char* key) {
   return QString::fromStdString(IniFile("LEVEL.INI").ReadString("Config", key, "-"));
@@ -381,18 +358,19 @@ class EditingTest : public QObject {
     QVERIFY(Item(w, "SmallFont1")->isChecked());
     QVERIFY(!Item(w, "MediumFont1")->isChecked());
     QCOMPARE(ReadIni("FontSize"), QStringLiteral("Small"));
-    QCOMPARE(w.Page()->FontOf(*Reading(w, 9)).pixelSize(), Pixels(6));
-    QCOMPARE(w.Page()->FontOf(*w.Book().CurRun().CellAt(1, 2, slNotes)).pixelSize(), Pixels(6));
+    // Points drawn at 96 pixels an inch: 6 pt is 8 px, 8 pt is 11 px.
+    QCOMPARE(w.Page()->FontOf(*Reading(w, 9)).pixelSize(), 8);
+    QCOMPARE(w.Page()->FontOf(*w.Book().CurRun().CellAt(1, 2, slNotes)).pixelSize(), 8);
     const QFont heading = w.Page()->FontOf(*w.Book().Headers.front());
-    QCOMPARE(heading.pixelSize(), Pixels(8));
+    QCOMPARE(heading.pixelSize(), 11);
     QVERIFY(heading.bold() && heading.italic());
     QCOMPARE(heading.family(), ResolveFontFamily(QStringLiteral("Arial")));
-    QCOMPARE(EditWire(w)->font().pixelSize(), Pixels(6));
+    QCOMPARE(EditWire(w)->font().pixelSize(), 8);
     TypeReading(w, QStringLiteral("3.9"));
-    QCOMPARE(w.Page()->FontOf(*Reading(w, 10)).pixelSize(), Pixels(6));
+    QCOMPARE(w.Page()->FontOf(*Reading(w, 10)).pixelSize(), 8);
     // The editor opens in the cell's font.
     DoubleClickCell(w, Reading(w, 10));
-    QCOMPARE(w.GenEdit()->font().pixelSize(), Pixels(6));
+    QCOMPARE(w.GenEdit()->font().pixelSize(), 8);
     QCOMPARE(w.GenEdit()->geometry(), w.Page()->CellRect(*Reading(w, 10)));
   }
 
@@ -417,10 +395,11 @@ class EditingTest : public QObject {
     QCOMPARE(shownSize, QStringLiteral("8"));  // the remembered custom size, not the 10 in use
     const TLevelRun& run = w.Book().CurRun();
     QCOMPARE(w.Page()->FontOf(*Reading(w, 1)).family(), serif);
-    QCOMPARE(w.Page()->FontOf(*Reading(w, 1)).pixelSize(), Pixels(12));
-    QCOMPARE(w.Page()->FontOf(*run.CellAt(1, 1, slHI)).pixelSize(), Pixels(12));
-    QCOMPARE(w.Page()->FontOf(TCustLabel(0, 0, "Elev=", kClosure)).pixelSize(), Pixels(11));
-    QCOMPARE(w.Page()->FontOf(*w.Book().Headers.front()).pixelSize(), Pixels(14));
+    // 12 pt is 16 px, 11 pt 15 px, 14 pt 19 px at 96 pixels an inch.
+    QCOMPARE(w.Page()->FontOf(*Reading(w, 1)).pixelSize(), 16);
+    QCOMPARE(w.Page()->FontOf(*run.CellAt(1, 1, slHI)).pixelSize(), 16);
+    QCOMPARE(w.Page()->FontOf(TCustLabel(0, 0, "Elev=", kClosure)).pixelSize(), 15);
+    QCOMPARE(w.Page()->FontOf(*w.Book().Headers.front()).pixelSize(), 19);
     QCOMPARE(w.Page()->FontOf(*w.Book().Headers.front()).family(),
              ResolveFontFamily(QStringLiteral("Arial")));
     QVERIFY(Item(w, "CustomFont")->isChecked());
@@ -430,7 +409,7 @@ class EditingTest : public QObject {
 
     Item(w, "MediumFont1")->trigger();
     QCOMPARE(w.Page()->FontOf(*Reading(w, 1)).family(), serif);
-    QCOMPARE(w.Page()->FontOf(*Reading(w, 1)).pixelSize(), Pixels(8));
+    QCOMPARE(w.Page()->FontOf(*Reading(w, 1)).pixelSize(), 11);
 
     // Cancelled while Large is in use: Custom at the size in use.
     Item(w, "LargeFOnt1")->trigger();

@@ -30,24 +30,6 @@
 namespace kemvot {
 namespace {
 
-void TypeReading(TfrmLevel& w, const char* reading) {
-  auto* e = w.findChild<QLineEdit*>(QStringLiteral("editWire"));
-  // The last reading stays selected: the next one is typed over it.
-  QTest::keyClicks(e, QString::fromLatin1(reading));
-  QTest::keyClick(e, Qt::Key_Return);
-}
-
-const char* const kBacksight[] = {"5.120", "4.870", "4.620"};
-const char* const kForesight[] = {"3.980", "3.720", "3.460"};
-
-void TypeSetups(TfrmLevel& w, int setups) {
-  for (const char* r : kBacksight) TypeReading(w, r);
-  for (int i = 0; i < setups; ++i) {
-    for (const char* r : kForesight) TypeReading(w, r);
-    for (const char* r : kBacksight) TypeReading(w, r);
-  }
-}
-
 QString Record(const char* const (&fs)[3], const char* const (&bs)[3]) {
   return QStringLiteral("%1 %2 %3 %4 %5 %6\n-notes-\n\n").arg(fs[0], fs[1], fs[2], bs[0], bs[1], bs[2]);
 }
@@ -318,13 +300,15 @@ class MainWindowTest : public QObject {
     w.show();
     struct Case {
       QSize asked, got;
-    } cases[] = {{{700, 500}, {800, 600}}, {{1000, 700}, {1000, 700}}, {{800, 599}, {800, 600}}};
+      QPoint panel;
+    } cases[] = {{{700, 500}, {800, 600}, {0, 25}},
+                 {{1000, 700}, {1000, 700}, {100, 75}},
+                 {{800, 599}, {800, 600}, {0, 25}}};
     for (const Case& c : cases) {
       w.resize(c.asked);
       QCoreApplication::processEvents();
       QCOMPARE(w.size(), c.got);
-      const WindowLayout l = LayoutForSize(c.got.width(), c.got.height(), 90);
-      QCOMPARE(w.Page()->pos(), QPoint(l.panelLeft, l.panelTop));
+      QCOMPARE(w.Page()->pos(), c.panel);
       auto* next = w.findChild<QToolButton*>("sbNext");
       auto* prev = w.findChild<QToolButton*>("sbPrev");
       auto* page = w.findChild<QLabel*>("lblPage");

@@ -54,6 +54,27 @@ inline void Click(QWidget* parent, const char* name) {
 inline QAction* Item(TfrmLevel& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
 inline QString Text(QWidget& w, const char* label) { return w.findChild<QLabel*>(QString::fromLatin1(label))->text(); }
 
+inline QLineEdit* EditWire(TfrmLevel& w) { return w.findChild<QLineEdit*>(QStringLiteral("editWire")); }
+
+// The last reading stays selected in the entry box: the next one is typed over it.
+inline void TypeReading(TfrmLevel& w, const QString& reading) {
+  QTest::keyClicks(EditWire(w), reading);
+  QTest::keyClick(EditWire(w), Qt::Key_Return);
+}
+
+// Bench mark backsight (readings 1-3), then set-ups of foresight and
+// backsight: TP1 is readings 4-9, TP2 10-15.
+inline constexpr const char* kBacksight[] = {"5.120", "4.870", "4.620"};
+inline constexpr const char* kForesight[] = {"3.980", "3.720", "3.460"};
+
+inline void TypeSetups(TfrmLevel& w, int setups) {
+  for (const char* r : kBacksight) TypeReading(w, QString::fromLatin1(r));
+  for (int i = 0; i < setups; ++i) {
+    for (const char* r : kForesight) TypeReading(w, QString::fromLatin1(r));
+    for (const char* r : kBacksight) TypeReading(w, QString::fromLatin1(r));
+  }
+}
+
 // New Run through the real parameters dialog; false when the dialog never came up.
 inline bool StartRun(TfrmLevel& w, const QString& name, const QString& start) {
   bool seen = false;
