@@ -376,7 +376,9 @@ void TfrmLevel::Holdturningpoint1Click() { RunCommand([&] { kemvot::Holdturningp
 
 // About, Contact and Help come with the splash and the help.
 void TfrmLevel::AboutKEMSoftware1Click() { ShowSplash(this, true); }
-void TfrmLevel::ContactInformation1Click() { ShowContact(this); }
+void TfrmLevel::ContactInformation1Click() {
+  MessageBox::Show(this, MessageBox::Kind::Information, ContactText(), QStringLiteral("Contact Information"));
+}
 void TfrmLevel::sbHelpClick() { ShowHelp(this); }
 
 void TfrmLevel::editWireEnter() {

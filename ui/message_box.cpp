@@ -85,10 +85,10 @@ Answer Ask(QWidget* parent, const QString& text, bool withCancel) {
 }
 }  // namespace
 
-void MessageBox::Show(QWidget* parent, Kind kind, const QString& text) {
+void MessageBox::Show(QWidget* parent, Kind kind, const QString& text, const QString& title) {
   State().shown << text;
   if (State().headless) return;
-  QMessageBox box(IconOf(kind), TitleOf(kind), text, QMessageBox::Ok, parent);
+  QMessageBox box(IconOf(kind), title.isEmpty() ? TitleOf(kind) : title, text, QMessageBox::Ok, parent);
   box.exec();
 }
 

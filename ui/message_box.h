@@ -17,7 +17,8 @@ class MessageBox {
  public:
   enum class Kind { Error, Information, Confirmation, Warning };
 
-  static void Show(QWidget* parent, Kind kind, const QString& text);
+  // `title` replaces the kind's own caption when given.
+  static void Show(QWidget* parent, Kind kind, const QString& text, const QString& title = {});
   static Answer AskYesNo(QWidget* parent, const QString& text);
   static Answer AskYesNoCancel(QWidget* parent, const QString& text);
 

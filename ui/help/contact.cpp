@@ -1,7 +1,5 @@
 #include "ui/help/contact.h"
 
-#include <QMessageBox>
-
 #ifndef KEMVOT_VERSION
 #define KEMVOT_VERSION "0"
 #endif
@@ -16,10 +14,6 @@ QString ContactText() {
              "Questions, faults and wishes: support@kemsoftware.example\n"
              "Please give the version above and, when a run is concerned, attach its .VOT file.")
       .arg(QStringLiteral(KEMVOT_VERSION));
-}
-
-void ShowContact(QWidget* parent) {
-  QMessageBox::information(parent, QStringLiteral("Contact Information"), ContactText(), QMessageBox::Ok);
 }
 
 }  // namespace kemvot

@@ -3,12 +3,9 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace kemvot {
 
+// The text of the "Contact Information" box.
 QString ContactText();
-// The "Contact Information" box.
-void ShowContact(QWidget* parent);
 
 }  // namespace kemvot
