@@ -1,7 +1,6 @@
 // The level run report of the largest book: laid out as plain text, and
 // painted into a PDF file, with the memory each takes beside the book's own.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <filesystem>
 #include <memory>
@@ -28,7 +27,7 @@ const ReportHeading kHeading{"largest.VOT", "3/14/2025 10:02:03 AM"};
 
 using bench::PeakRssMegabytes;
 
-double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); }
+double HeapMegabytes() { return static_cast<double>(bench::HeapInUse()) / (1 << 20); }
 
 struct LoadedBook {
   NullBookWindow window;
