@@ -1,17 +1,14 @@
 // How long the largest book takes to load and to save, and the memory it
 // takes: 50 closed three-wire runs of 500 pages each.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "bench/bench_util.h"
 #include "bench/largest_book.h"
 #include "commands/data_file_commands.h"
 #include "core/field_book.h"
@@ -22,24 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using bench::LargestBookText;
-
-const std::string& Folder() {
-  static const std::string folder = [] {
-    fs::path p = fs::temp_directory_path() / ("kemvot-file-bench-" + std::to_string(::getpid()));
-    fs::create_directories(p);
-    std::ofstream(p / "largest.VOT", std::ios::binary) << LargestBookText();
-    return p.string();
-  }();
-  return folder;
-}
-std::string LargestBookPath() { return Folder() + "/largest.VOT"; }
-
-double PeakRssMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
+using bench::HeapInUse;
+using bench::LargestBookPath;
+using bench::PeakRssMegabytes;
 
 void BM_LoadLargestBook(benchmark::State& state) {
   NullBookWindow window;
@@ -47,12 +29,11 @@ void BM_LoadLargestBook(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto book = std::make_unique<FieldBook>(window);
-    const std::size_t heapBefore = mallinfo2().uordblks - CellBytesFree();
+    const std::size_t heapBefore = HeapInUse();
     state.ResumeTiming();
     if (OpenDataFile(*book, path) != LoadResult::kLoaded) state.SkipWithError("the book did not load whole");
     state.PauseTiming();
-    state.counters["book_heap_MB"] =
-        static_cast<double>(mallinfo2().uordblks - CellBytesFree() - heapBefore) / (1 << 20);
+    state.counters["book_heap_MB"] = static_cast<double>(HeapInUse() - heapBefore) / (1 << 20);
     state.counters["runs"] = book->Store().RunCount();
     state.counters["pages"] = book->Store().PageCount();
     book.reset();
@@ -66,7 +47,7 @@ void BM_SaveLargestBook(benchmark::State& state) {
   NullBookWindow window;
   auto book = std::make_unique<FieldBook>(window);
   if (OpenDataFile(*book, LargestBookPath()) != LoadResult::kLoaded) state.SkipWithError("load failed");
-  const std::string target = Folder() + "/saved.VOT";
+  const std::string target = (bench::ScratchFolder() / "saved.VOT").string();
   for (auto _ : state)
     if (!SaveDataFile(*book, target)) state.SkipWithError("save failed");
   state.counters["file_MB"] = static_cast<double>(fs::file_size(target)) / (1 << 20);
@@ -113,7 +94,5 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::error_code ec;
-  std::filesystem::remove_all(kemvot::Folder(), ec);
   return 0;
 }

@@ -1,11 +1,11 @@
 // How fast readings are taken and a run recomputed, and what a reading costs
 // in memory.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <memory>
 #include <string>
 
+#include "bench/bench_util.h"
 #include "core/field_book.h"
 
 namespace kemvot {
@@ -88,8 +88,7 @@ void BM_PageTurnFullRun(benchmark::State& state) {
 }
 BENCHMARK(BM_PageTurnFullRun)->Unit(benchmark::kMillisecond);
 
-// Heap bytes taken, cells kept for reuse left out.
-std::size_t HeapInUse() { return mallinfo2().uordblks - CellBytesFree(); }
+using bench::HeapInUse;
 
 // Heap bytes held per reading of a full run, cells and page table together.
 void BM_MemoryPerReading(benchmark::State& state) {

@@ -1,16 +1,13 @@
 // The level run report of the largest book: laid out as plain text, and
 // painted into a PDF file, with the memory each takes beside the book's own.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <streambuf>
 #include <string>
 
+#include "bench/bench_util.h"
 #include "bench/largest_book.h"
 #include "commands/data_file_commands.h"
 #include "core/field_book.h"
@@ -28,22 +25,9 @@ namespace fs = std::filesystem;
 
 const ReportHeading kHeading{"largest.VOT", "3/14/2025 10:02:03 AM"};
 
-double PeakRssMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); }
+using bench::PeakRssMegabytes;
 
-const fs::path& Folder() {
-  static const fs::path folder = [] {
-    fs::path p = fs::temp_directory_path() / ("kemvot-report-bench-" + std::to_string(::getpid()));
-    fs::create_directories(p);
-    std::ofstream(p / "largest.VOT", std::ios::binary) << bench::LargestBookText();
-    return p;
-  }();
-  return folder;
-}
+double HeapMegabytes() { return static_cast<double>(bench::HeapInUse()) / (1 << 20); }
 
 struct LoadedBook {
   NullBookWindow window;
@@ -58,7 +42,7 @@ LoadedBook& Largest() {
     LoadedBook l;
     const double before = HeapMegabytes();
     l.book = std::make_unique<FieldBook>(l.window);
-    if (OpenDataFile(*l.book, (Folder() / "largest.VOT").string()) != LoadResult::kLoaded) std::abort();
+    if (OpenDataFile(*l.book, bench::LargestBookPath()) != LoadResult::kLoaded) std::abort();
     l.heapMegabytes = HeapMegabytes() - before;
     l.peakRssAfterLoad = PeakRssMegabytes();
     return l;
@@ -100,7 +84,7 @@ BENCHMARK(BM_ReportTextLargestBook)->Iterations(3)->Unit(benchmark::kMillisecond
 void BM_ReportPdfLargestBook(benchmark::State& state) {
   LoadedBook& loaded = Largest();
   const double rssBefore = PeakRssMegabytes();
-  const QString path = QString::fromStdString((Folder() / "largest.pdf").string());
+  const QString path = QString::fromStdString((bench::ScratchFolder() / "largest.pdf").string());
   for (auto _ : state)
     if (!ExportLevelRunPdf(*loaded.book, kHeading, path)) state.SkipWithError("the PDF was not written");
   state.counters["pdf_MB"] = static_cast<double>(fs::file_size(path.toStdString())) / (1 << 20);
@@ -122,7 +106,5 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::error_code ec;
-  std::filesystem::remove_all(kemvot::Folder(), ec);
   return 0;
 }

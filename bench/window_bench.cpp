@@ -2,8 +2,6 @@
 // start-up to the first shown window, and the memory the window adds to the
 // largest book.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/largest_book.h"
 #include "commands/data_file_commands.h"
 #include "commands/window_settings.h"
 #include "ui/cell_editor.h"
@@ -29,33 +28,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRowsPerRun = 500 * 6;
-
-// `runs` closed three-wire runs of 500 pages; written directly, not by the writer.
-std::string BookText(int runs) {
-  std::string text =
-      "####0.000 100.000 0 0 2 1 200 0.000 200.000 300.000 0.020 200 0\n"
-      "Window bench\nN/A\nN/A\nN/A\nN/A\n";
-  const std::string footer = "Elev= 3099.050 Closure= -0.050 Allow err= 0.038\n";
-  for (int run = 0; run < runs; ++run) {
-    if (run > 0) text += "100.000\n";
-    text += "2.100 2.000 1.900\n-notes-\n\n";
-    for (int row = 2; row < kRowsPerRun; ++row) text += "1.100 1.000 0.900 2.100 2.000 1.900\n-notes-\n\n";
-    text += "1.100 1.000 0.900\n-notes-\n" + footer;
-  }
-  return text;
-}
-
+// The first `runs` runs of the largest book, written once.
 std::string BookFile(int runs) {
-  const fs::path folder = fs::temp_directory_path() / ("kemvot-window-bench-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  const fs::path path = folder / ("book" + std::to_string(runs) + ".VOT");
-  if (!fs::exists(path)) std::ofstream(path, std::ios::binary) << BookText(runs);
+  const fs::path path = bench::ScratchFolder() / ("book" + std::to_string(runs) + ".VOT");
+  if (!fs::exists(path)) std::ofstream(path, std::ios::binary) << bench::LargestBookText(runs);
   return path.string();
 }
 
-// Cells freed go back to the cells' own pool, which malloc still counts as in use.
-std::size_t HeapBytes() { return mallinfo2().uordblks - CellBytesFree(); }
+using bench::HeapInUse;
 
 void BM_PageTurnFullRunPainted(benchmark::State& state) {
   TfrmLevel window(MainWindowFiles{BookFile(1) + ".ini", {}});
@@ -105,7 +85,7 @@ BENCHMARK(BM_StartUpToShownWindow)->Unit(benchmark::kMillisecond);
 
 // Opening the largest book in the window, from the file to the page shown.
 void BM_OpenLargestBookInWindow(benchmark::State& state) {
-  const std::string path = BookFile(50);
+  const std::string path = BookFile(bench::kRuns);
   for (auto _ : state) {
     state.PauseTiming();
     auto window = std::make_unique<TfrmLevel>(MainWindowFiles{path + ".ini", {}});
@@ -125,22 +105,22 @@ BENCHMARK(BM_OpenLargestBookInWindow)->Iterations(3)->Unit(benchmark::kMilliseco
 // Heap of the largest book loaded in the window, against the same book held
 // by the core alone: the difference is what the window adds.
 void BM_MemoryLargestBookInWindow(benchmark::State& state) {
-  const std::string path = BookFile(50);
+  const std::string path = BookFile(bench::kRuns);
   for (auto _ : state) {
-    std::size_t before = HeapBytes();
+    std::size_t before = HeapInUse();
     {
       NullBookWindow none;
       FieldBook book(none);
       OpenDataFile(book, path);
-      state.counters["core_MB"] = static_cast<double>(HeapBytes() - before) / (1 << 20);
+      state.counters["core_MB"] = static_cast<double>(HeapInUse() - before) / (1 << 20);
     }
-    before = HeapBytes();
+    before = HeapInUse();
     auto window = std::make_unique<TfrmLevel>(MainWindowFiles{path + ".ini", {}});
-    const std::size_t empty = HeapBytes();
+    const std::size_t empty = HeapInUse();
     window->OpenAtStartUp(QString::fromStdString(path));
     window->show();
     QCoreApplication::processEvents();
-    state.counters["window_MB"] = static_cast<double>(HeapBytes() - before) / (1 << 20);
+    state.counters["window_MB"] = static_cast<double>(HeapInUse() - before) / (1 << 20);
     state.counters["empty_window_MB"] = static_cast<double>(empty - before) / (1 << 20);
     state.counters["pages"] = window->Book().Store().PageCount();
   }

@@ -23,15 +23,13 @@
 namespace kemvot {
 namespace {
 
+// Shown alone on bad usage, and at the head of the help.
 const char* const kUsage =
     "usage: kemvot-cli table FILE.VOT\n"
     "       kemvot-cli checks FILE.VOT\n"
     "       kemvot-cli report FILE.VOT [--pdf OUT.pdf] [--date TEXT]";
 
-const char* const kHelp =
-    "usage: kemvot-cli table FILE.VOT\n"
-    "       kemvot-cli checks FILE.VOT\n"
-    "       kemvot-cli report FILE.VOT [--pdf OUT.pdf] [--date TEXT]\n"
+const char* const kHelpAfterUsage =
     "\n"
     "Loads a level run data file the way the program's Open command does.\n"
     "\n"
@@ -96,37 +94,32 @@ std::optional<LoadResult> Load(FieldBook& book, DataFileNames& names) {
 }
 
 // A load that showed an error did not go as it should, whatever it loaded.
+int LoadStatus(LoadResult result, const ConsoleWindow& window) {
+  return result == LoadResult::kLoaded && window.errors == 0 ? 0 : 1;
+}
+
 int Finish(LoadResult result, const ConsoleWindow& window, const char* what) {
   std::cout.flush();
   if (!std::cout) {
     std::cerr << "error: could not write the " << what << '\n';
     return 1;
   }
-  return result == LoadResult::kLoaded && window.errors == 0 ? 0 : 1;
+  return LoadStatus(result, window);
 }
 
 // Every command ends the process right after its output: releasing a large
 // book cell by cell would only delay that exit, so the book is left to it.
 FieldBook& BookLeftToTheExit(BookWindow& window) { return *new FieldBook(window); }
 
-int Table(const std::string& file) {
+// The table and the checks: the file loaded, then one writer's CSV.
+int TableCommand(const std::string& file, void (*write)(const FieldBook&, std::ostream&), const char* what) {
   ConsoleWindow window(file);
   FieldBook& book = BookLeftToTheExit(window);
   DataFileNames names;
   const std::optional<LoadResult> result = Load(book, names);
   if (!result) return 1;
-  WriteStationTable(book, std::cout);
-  return Finish(*result, window, "table");
-}
-
-int Checks(const std::string& file) {
-  ConsoleWindow window(file);
-  FieldBook& book = BookLeftToTheExit(window);
-  DataFileNames names;
-  const std::optional<LoadResult> result = Load(book, names);
-  if (!result) return 1;
-  WriteChecksTable(book, std::cout);
-  return Finish(*result, window, "checks");
+  write(book, std::cout);
+  return Finish(*result, window, what);
 }
 
 // Now, in the date and time format of the user's locale.
@@ -197,7 +190,7 @@ int Report(int& argc, char** argv, const ReportArgs& args) {
 #ifdef KEMVOT_CLI_PDF
   if (args.pdf) {
     if (!WriteReportPdf(argc, argv, book, heading, *args.pdf)) return 1;
-    return *result == LoadResult::kLoaded && window.errors == 0 ? 0 : 1;
+    return LoadStatus(*result, window);
   }
 #endif
   WritePlainTextReport(book, heading, std::cout);
@@ -209,11 +202,13 @@ int Report(int& argc, char** argv, const ReportArgs& args) {
 
 int main(int argc, char** argv) {
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::cout << kemvot::kHelp;
+    std::cout << kemvot::kUsage << '\n' << kemvot::kHelpAfterUsage;
     return 0;
   }
-  if (argc == 3 && std::strcmp(argv[1], "table") == 0) return kemvot::Table(argv[2]);
-  if (argc == 3 && std::strcmp(argv[1], "checks") == 0) return kemvot::Checks(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "table") == 0)
+    return kemvot::TableCommand(argv[2], kemvot::WriteStationTable, "table");
+  if (argc == 3 && std::strcmp(argv[1], "checks") == 0)
+    return kemvot::TableCommand(argv[2], kemvot::WriteChecksTable, "checks");
   if (argc >= 3 && std::strcmp(argv[1], "report") == 0) {
     const auto args = kemvot::ParseReportArgs(std::vector<std::string>(argv + 2, argv + argc));
     if (args) return kemvot::Report(argc, argv, *args);

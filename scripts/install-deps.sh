@@ -9,7 +9,7 @@ packages=(
   fonts-liberation
   xvfb xauth imagemagick
   libgtest-dev googletest libbenchmark-dev
-  fonts-liberation poppler-utils
+  poppler-utils
 )
 
 missing=()
