@@ -1,8 +1,57 @@
 #include "commands/cell_editing.h"
 
+#include <cstdlib>
+#include <optional>
+
 #include "core/field_book.h"
 
 namespace kemvot {
+
+namespace {
+// Where a reading is seen: its line counted down through the pages (a
+// three-wire sight stands on three lines), and its place across the page.
+struct Place {
+  long line;
+  int left;
+};
+
+std::optional<Place> PlaceOf(const TCustLabel* cell) {
+  if (!cell || cell->slotIndex < 0) return std::nullopt;
+  constexpr long kPageDepth = 1L << 16;  // deeper than any top on a page
+  return Place{(RowOfSlot(cell->slotIndex).page - 1) * kPageDepth + cell->top, cell->left};
+}
+
+// The reading one step away: the nearest across in the same row, or in the
+// nearest row that way the reading closest across.
+int Neighbour(const TLevelRun& run, Place from, Step step) {
+  int best = 0;
+  long bestRank = 0;
+  for (int sequence = 1; sequence <= run.WireCellCount(); ++sequence) {
+    const auto at = PlaceOf(run.Reading(sequence));
+    if (!at) continue;
+    long rank = 0;
+    const int across = at->left - from.left;
+    const long down = at->line - from.line;
+    switch (step) {
+      case Step::kLeft:
+      case Step::kRight:
+        if (down != 0 || across == 0 || (across < 0) != (step == Step::kLeft)) continue;
+        rank = std::abs(across);
+        break;
+      case Step::kUp:
+      case Step::kDown:
+        if (down == 0 || (down < 0) != (step == Step::kUp)) continue;
+        rank = std::abs(down) * 100000L + std::abs(across);
+        break;
+    }
+    if (best == 0 || rank < bestRank) {
+      best = sequence;
+      bestRank = rank;
+    }
+  }
+  return best;
+}
+}  // namespace
 
 CellEditorKind EditorFor(const TCustLabel& cell) {
   if (cell.Looks().editOnClick && cell.tag > 0) return CellEditorKind::kWire;
@@ -28,6 +77,22 @@ bool SelectReading(FieldBook& book, const TCustLabel& cell) {
 void EndSelection(FieldBook& book) { book.SelectedReading = 0; }
 
 const TCustLabel* SelectedCell(const FieldBook& book) { return book.CurRun().Reading(book.SelectedReading); }
+
+bool StepSelection(FieldBook& book, Step step) {
+  const auto from = PlaceOf(SelectedCell(book));
+  if (!from) return false;
+  TLevelRun& run = book.CurRun();
+  const int next = Neighbour(run, *from, step);
+  if (next == 0) return false;
+  const int page = RowOfSlot(run.Reading(next)->slotIndex).page;
+  if (page != run.ShownPage) {
+    // Turned as Page Up and Page Down turn it.
+    book.ShowRunPage(book.Store().RunIndex(), page);
+    book.Recalculate();
+  }
+  book.GenEditOnClick(next);
+  return true;
+}
 
 void OpenWireEdit(FieldBook& book, const TCustLabel& cell) {
   book.EditPrevCell = nullptr;

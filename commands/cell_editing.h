@@ -29,6 +29,14 @@ void EndSelection(FieldBook& book);
 // The reading shown as selected, if any.
 const TCustLabel* SelectedCell(const FieldBook& book);
 
+// The arrow keys: the selection moves to the next reading that way on the
+// page (left and right within its row, up and down to the nearest reading of
+// the rows above and below), and the page turns when that row is on the page
+// before or after. False, and nothing moves, without a selection or a reading
+// that way.
+enum class Step { kLeft, kRight, kUp, kDown };
+bool StepSelection(FieldBook& book, Step step);
+
 // Opening the editor counts as a change. A wire edit is checked against the
 // wires before and after it in the same sight only.
 void OpenWireEdit(FieldBook& book, const TCustLabel& cell);

@@ -10,6 +10,7 @@ WindowSettings ReadWindowSettings(const std::string& path, int screenWidth, int 
   s.FontSize = ini.ReadString("Config", "FontSize", "Medium");
   s.CustomFontSize = ini.ReadInteger("Config", "CustomFontSize", 8);
   s.CustomFontName = ini.ReadString("Config", "CustomFontName", "Arial");
+  s.Zoom = ini.ReadString("Config", "Zoom", "Fit");
   s.Width = ini.ReadInteger("Size", "Width", 800);
   s.Height = ini.ReadInteger("Size", "Height", 600);
   s.Left = ini.ReadInteger("Size", "Left", screenWidth / 2 - 400);
@@ -40,8 +41,6 @@ WindowLayout LayoutForSize(int width, int height, int lblPageWidth) {
   WindowLayout l{};
   l.width = width <= kMinWindowWidth ? kMinWindowWidth : width;
   l.height = height < kMinWindowHeight ? kMinWindowHeight : height;
-  l.panelLeft = (l.width - kPanelWidth - 6) / 2;
-  l.panelTop = (l.height - kPanelHeight - 40) / 2;
   l.sbNextLeft = l.width - 36;
   l.sbPrevLeft = l.sbNextLeft - kButtonWidth;
   l.lblPageLeft = l.sbPrevLeft - lblPageWidth - 10;

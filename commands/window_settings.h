@@ -10,6 +10,7 @@ struct WindowSettings {
   std::string FontSize = "Medium";  // "Small", "Medium", "Large" or "Custom"
   int CustomFontSize = 8;
   std::string CustomFontName = "Arial";
+  std::string Zoom = "Fit";  // see page_zoom.h
   int Width = 800;
   int Height = 600;
   int Left = 0;
@@ -44,15 +45,13 @@ inline constexpr int kButtonHeight = 21;
 struct WindowLayout {
   int width;  // the window's size after the snap to the smallest size
   int height;
-  int panelLeft;
-  int panelTop;
   int sbNextLeft;
   int sbPrevLeft;
   int lblPageLeft;
 };
 
 // Where the page panel and the page controls go for a window of this size:
-// never below 800 x 600, the panel centred, the page buttons at the right.
+// never below 800 x 600, the page buttons at the right.
 WindowLayout LayoutForSize(int width, int height, int lblPageWidth);
 
 }  // namespace kemvot

@@ -125,7 +125,7 @@ RunDistances RunDistancesOf(const FieldBook& book, int run) {
   });
   d.imbalance = d.backsight - d.foresight;
   d.length = d.backsight + d.foresight;
-  d.overTolerance = d.imbalance.Abs().Exceeds(ExactDecimal::Of(std::to_string(book.Params().BSFSTolerance)));
+  d.overTolerance = d.imbalance.Abs().Exceeds(ExactDecimal::Of(std::to_string(book.Params().BSFSTol)));
   return d;
 }
 

@@ -50,7 +50,7 @@ struct RunDistances {
   ExactDecimal foresight;
   ExactDecimal imbalance;  // backsight - foresight: what collimation error survives
   ExactDecimal length;     // backsight + foresight
-  // The accumulated imbalance is larger than the book's BSFSTolerance.
+  // The accumulated imbalance is larger than BSFSTol, the tolerance that marks a set-up NOT BAL.
   bool overTolerance = false;
 };
 

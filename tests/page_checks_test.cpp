@@ -187,11 +187,16 @@ TEST_F(PageChecks, TheImbalanceRunsOnAcrossAPageBreakAndStartsAgainInTheNextRun)
   EXPECT_TRUE(Page(1, 2).agrees);
 }
 
+// The working tolerance decides, the one that marks a set-up NOT BAL; the
+// tolerance as typed in the header is another field and may differ.
 TEST_F(PageChecks, TheImbalanceIsOverTheToleranceOnlyWhenItExceedsIt) {
   Start(1, "100");
   TypeThreeWire(8, false);  // imbalance -16
   for (auto [tolerance, over] : {std::pair{16, false}, std::pair{15, true}}) {
-    EditParams(book, [&](LevelingParameters& p) { p.BSFSTolerance = tolerance; });
+    EditParams(book, [&](LevelingParameters& p) {
+      p.BSFSTol = tolerance;
+      p.BSFSTolerance = over ? 1000 : 1;
+    });
     EXPECT_EQ(Distances().overTolerance, over) << tolerance;
   }
 }

@@ -65,7 +65,7 @@ void CellEditor::GenEditOnDblClick(TCustLabel* cell) {
 
 void CellEditor::FollowCell() {
   if (!target_) return;
-  setFont(page_->FontOf(*target_));
+  setFont(page_->ShownFont(*target_));
   setGeometry(page_->CellRect(*target_));
 }
 

@@ -1,10 +1,11 @@
 #include "ui/checks_strip.h"
 
 #include <QFont>
-#include <QHBoxLayout>
 #include <QLabel>
 
 #include "core/page_checks.h"
+#include "ui/flow_layout.h"
+#include "ui/readable_colour.h"
 
 namespace kemvot {
 
@@ -14,10 +15,11 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 const QString kSigma = QStringLiteral("\u03A3");
 
 // Quiet text, or the mark colour when the figure needs the surveyor's eye.
+// Through the palette: a style sheet would give the label another font.
 void Mark(QLabel* label, bool marked) {
-  const Rgb c = LooksOf(kMark).colour;
-  label->setStyleSheet(marked ? QStringLiteral("color: rgb(%1, %2, %3);").arg(c.r).arg(c.g).arg(c.b)
-                              : QString());
+  QPalette palette = label->parentWidget()->palette();
+  if (marked) palette.setColor(QPalette::WindowText, ChecksStrip::MarkColour(palette));
+  label->setPalette(palette);
 }
 
 QString PageCheckText(const PageCheck& c, int decimals) {
@@ -41,15 +43,13 @@ ChecksStrip::ChecksStrip(QWidget* parent)
   lblPageCheck_->setObjectName(QStringLiteral("lblPageCheck"));
   lblDistances_->setObjectName(QStringLiteral("lblDistances"));
   lblImbalance_->setObjectName(QStringLiteral("lblImbalance"));
-  auto* layout = new QHBoxLayout(this);
+  // Each figure whole: what does not fit beside the others goes on a line below.
+  auto* layout = new FlowLayout(this);
   layout->setContentsMargins(4, 0, 4, 0);
-  layout->setSpacing(6);
-  // Smaller than the page's own figures, and never wider than the page.
+  // Smaller than the page's own figures; one font for the strip, whatever it shows.
   QFont quiet = font();
   quiet.setPointSizeF(quiet.pointSizeF() * 0.9);
   setFont(quiet);
-  for (QLabel* l : {lblPageCheck_, lblDistances_, lblImbalance_}) l->setMinimumWidth(0);
-  lblPageCheck_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   lblPageCheck_->setToolTip(QStringLiteral(
       "The backsights and foresights of the set-ups that start on this page, their difference, "
       "and the rise from the page's first elevation to its last: they agree on a page whose "
@@ -62,7 +62,18 @@ ChecksStrip::ChecksStrip(QWidget* parent)
   layout->addWidget(lblImbalance_);
 }
 
+QColor ChecksStrip::MarkColour(const QPalette& palette) {
+  const Rgb c = LooksOf(kMark).colour;
+  return ReadableOn(QColor(c.r, c.g, c.b), palette.color(QPalette::Window));
+}
+
 void ChecksStrip::Refresh(const FieldBook& book) {
+  Fill(book);
+  // Texts of another length may take another line.
+  if (heightForWidth(width()) != height()) emit heightChanged();
+}
+
+void ChecksStrip::Fill(const FieldBook& book) {
   const int run = book.Store().RunIndex();
   const int decimals = book.Decimals();
   if (!book.CurRun().StartElevCell) {

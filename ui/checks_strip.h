@@ -3,6 +3,8 @@
 // running sight distances of its run. The accumulated imbalance, and a page
 // that does not add up, take the colour of the book's error marks.
 
+#include <QColor>
+#include <QPalette>
 #include <QWidget>
 
 #include "core/field_book.h"
@@ -25,7 +27,16 @@ class ChecksStrip : public QWidget {
   QLabel* DistancesLabel() const { return lblDistances_; }
   QLabel* ImbalanceLabel() const { return lblImbalance_; }
 
+  // The colour of a figure that needs the surveyor's eye: the error marks' hue, readable on the strip.
+  static QColor MarkColour(const QPalette& palette);
+
+ signals:
+  // The figures now need more lines or fewer.
+  void heightChanged();
+
  private:
+  void Fill(const FieldBook& book);
+
   QLabel* lblPageCheck_;
   QLabel* lblDistances_;
   QLabel* lblImbalance_;

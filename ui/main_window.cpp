@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
@@ -55,8 +56,11 @@ TfrmLevel::TfrmLevel(MainWindowFiles files, QWidget* parent)
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("central"));
   setCentralWidget(central);
-  pnlBg_ = new PageView(book_, central);
+  pageArea_ = new QScrollArea(central);
+  pnlBg_ = new PageView(book_);
+  pageArea_->setWidget(pnlBg_);
   checks_ = new ChecksStrip(central);
+  SetUpPageArea();
   BuildEntryStrip(central);
   BuildMenus();
   StatusBar1_ = new QLabel(QStringLiteral("Status: Idle "), this);
@@ -91,6 +95,7 @@ void TfrmLevel::FormCreate() {
   book_.UpdateCaptions();
   book_.Dirty = false;
   AdjustFontSize(font.size);
+  ShowZoom(ParseZoom(settings_.Zoom));
   checks_->Refresh(book_);
 }
 
@@ -186,6 +191,7 @@ void TfrmLevel::BuildMenus() {
   add(EditMenu_, "InsertMode1", "&Insert wire readings... (INS)", &TfrmLevel::InsertMode1Click);
   add(EditMenu_, "Deletewirereading1", "&Delete wire reading (DEL)", &TfrmLevel::Deletewirereading1Click);
 
+  BuildViewMenu();
   QMenu* font = menuBar()->addMenu(QStringLiteral("&Font"));
   font->setObjectName(QStringLiteral("Font1"));
   fontItems_[FontItem::Small] = add(font, "SmallFont1", "&Small Font", &TfrmLevel::SmallFont1Click);
@@ -435,8 +441,7 @@ void TfrmLevel::resizeEvent(QResizeEvent* event) {
     resize(l.width, l.height);
     return;
   }
-  pnlBg_->move(l.panelLeft, l.panelTop);
-  checks_->setGeometry(l.panelLeft, l.panelTop + kPanelHeight + 1, kPanelWidth, checks_->sizeHint().height());
+  LayOutPage();
   sbNext_->move(l.sbNextLeft, kStripTop);
   sbPrev_->move(l.sbPrevLeft, kStripTop);
   lblPage_->move(l.lblPageLeft, kStripTop);

@@ -9,6 +9,7 @@
 #include "commands/adjust_dialog.h"
 #include "commands/data_file_names.h"
 #include "commands/insert_dialog.h"
+#include "commands/page_zoom.h"
 #include "commands/params_dialog.h"
 #include "commands/recovery.h"
 #include "commands/window_settings.h"
@@ -20,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 
 namespace kemvot {
@@ -103,6 +105,11 @@ class TfrmLevel : public QMainWindow, public BookWindow {
   void ModParamsClick();
   void InsertMode1Click();
   void Deletewirereading1Click();
+  // View: the page's scale
+  void FitToWindowClick();
+  void ZoomInClick();
+  void ZoomOutClick();
+  void ActualSizeClick();
   // Font
   void SmallFont1Click();
   void MediumFont1Click();
@@ -129,12 +136,20 @@ class TfrmLevel : public QMainWindow, public BookWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void FormCreate();
   void BuildMenus();
   void BuildEntryStrip(QWidget* central);
   void CheckFontItem(FontItem item);
+  // The View menu and the page's place in the window.
+  void BuildViewMenu();
+  void SetUpPageArea();
+  // A zoom chosen from the View menu is kept in LEVEL.INI; the one read at start-up is only shown.
+  void ChooseZoom(PageZoom zoom);
+  void ShowZoom(PageZoom zoom);
+  void LayOutPage();
   // The selection and in-place editing of cells, the form's keys, the
   // insertion and font dialogs and the File shortcuts.
   void InstallEditing();
@@ -156,6 +171,9 @@ class TfrmLevel : public QMainWindow, public BookWindow {
   LevelRunPrinting printing_{this};
 
   PageView* pnlBg_ = nullptr;
+  QScrollArea* pageArea_ = nullptr;  // scrolls a page zoomed larger than the window
+  PageZoom zoom_;
+  QAction* fitItem_ = nullptr;
   ChecksStrip* checks_ = nullptr;  // the page check and the running distances, under the page
   TfrmParams* frmParams_ = nullptr;
   TfrmAdjust* frmAdjust_ = nullptr;

@@ -10,7 +10,9 @@
 namespace kemvot {
 namespace {
 
-bool Marked(const QLabel* label) { return label->styleSheet().contains(QStringLiteral("rgb(255, 0, 0)")); }
+bool Marked(const QLabel* label) {
+  return label->palette().color(QPalette::WindowText) == ChecksStrip::MarkColour(label->palette());
+}
 
 class ChecksStripTest : public QObject {
   Q_OBJECT
@@ -25,7 +27,9 @@ class ChecksStripTest : public QObject {
     LevelingParameters p = book.Params();
     p.LevelMethod = method;
     p.StartElevText = "100";
-    p.BSFSTolerance = tolerance;
+    // The tolerance that marks NOT BAL decides; the typed one would mark every set-up.
+    p.BSFSTol = tolerance;
+    p.BSFSTolerance = 1;
     book.SetParams(p);
     book.DeallocateLabels();
   }

@@ -194,7 +194,7 @@ class EditingTest : public QObject {
     for (const QString& typed : {QStringLiteral("nail in oak, 0.3 m"), QString()}) {
       DoubleClickCell(w, note);
       QVERIFY(w.GenEdit()->IsOpen());
-      QCOMPARE(w.GenEdit()->width(), note->Width());
+      QCOMPARE(w.GenEdit()->geometry(), w.Page()->CellRect(*note));
       w.GenEdit()->clear();
       TypeInEditor(w, typed);
       QVERIFY(!w.GenEdit()->IsOpen());

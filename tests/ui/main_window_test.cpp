@@ -96,7 +96,7 @@ class MainWindowTest : public QObject {
       QVERIFY(!w.IsCommandEnabled(c));
     QStringList menus;
     for (QAction* a : w.menuBar()->actions()) menus << a->text();
-    QCOMPARE(menus, (QStringList{"&File", "&Edit", "&Font", "&Adjust", "A&bout"}));
+    QCOMPARE(menus, (QStringList{"&File", "&Edit", "&View", "&Font", "&Adjust", "A&bout"}));
     QStringList file;
     for (QAction* a : w.menuBar()->actions().first()->menu()->actions()) file << a->text();
     QCOMPARE(file, (QStringList{"&New Run", "&Open Run...", "&Save Run", "Save Run &As...", "&Printer Setup...",
@@ -295,27 +295,39 @@ class MainWindowTest : public QObject {
     QVERIFY(w.close());
   }
 
-  void resizeSnapsAndKeepsThePanelCentred() {
+  // Fitted to the window: the whole page in view, as large as its proportions allow, centred, with
+  // the strip under it and the page buttons at the right.
+  void resizeSnapsAndFitsThePageToTheWindow() {
     TfrmLevel w;
     w.show();
     struct Case {
       QSize asked, got;
-      QPoint panel;
-    } cases[] = {{{700, 500}, {800, 600}, {0, 25}},
-                 {{1000, 700}, {1000, 700}, {100, 75}},
-                 {{800, 599}, {800, 600}, {0, 25}}};
+    } cases[] = {{{700, 500}, {800, 600}}, {{1000, 700}, {1000, 700}}, {{800, 599}, {800, 600}}, {{1600, 1200}, {1600, 1200}}};
     for (const Case& c : cases) {
       w.resize(c.asked);
       QCoreApplication::processEvents();
       QCOMPARE(w.size(), c.got);
-      QCOMPARE(w.Page()->pos(), c.panel);
+      const QWidget* page = w.Page();
+      const QWidget* area = page->parentWidget();  // the scroll area's viewport
+      const QRect onArea = page->geometry();
+      QVERIFY2(area->rect().contains(onArea), "the whole page is in view");
+      QVERIFY2(onArea.width() >= area->width() - 2 || onArea.height() >= area->height() - 2, "fills the window");
+      QVERIFY(qAbs(onArea.width() * double(kPanelHeight) / onArea.height() - kPanelWidth) < 4);
+      QVERIFY(qAbs(onArea.center().x() - area->rect().center().x()) <= 1);
+      QVERIFY(qAbs(onArea.center().y() - area->rect().center().y()) <= 1);
+      auto* strip = w.findChild<QWidget*>("ChecksStrip");
+      QVERIFY(strip->y() >= area->mapTo(w.centralWidget(), onArea.bottomLeft()).y());
+      QVERIFY(strip->geometry().bottom() < w.centralWidget()->height());
       auto* next = w.findChild<QToolButton*>("sbNext");
       auto* prev = w.findChild<QToolButton*>("sbPrev");
-      auto* page = w.findChild<QLabel*>("lblPage");
+      auto* pageLabel = w.findChild<QLabel*>("lblPage");
       QCOMPARE(next->x(), c.got.width() - 36);
       QCOMPARE(prev->x(), next->x() - 27);
-      QCOMPARE(page->geometry().right() + 1, prev->x() - 10);
+      QCOMPARE(pageLabel->geometry().right() + 1, prev->x() - 10);
     }
+    // Maximised on a large screen the page takes most of the window.
+    const QSize shown = w.Page()->size();
+    QVERIFY(shown.width() * shown.height() > 0.7 * 1600 * 1200);
   }
 
   void windowSettingsAreWrittenOnCloseAndReadBack() {
