@@ -7,6 +7,7 @@
 #include "commands/cell_editing.h"
 #include "ui/cell_editor.h"
 #include "ui/main_window.h"
+#include "ui/page_view.h"
 
 namespace kemvot {
 
@@ -57,6 +58,38 @@ bool FormKeys::FormKeyDown(int key) {
   }
 }
 
+bool FormKeys::SelectionKeyDown(int key) {
+  FieldBook& book = window_->Book();
+  if (editor_->IsOpen() || !SelectedCell(book)) return false;
+  QWidget* page = window_->Page();
+  const bool onPage = QApplication::focusWidget() == page;
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+      const Step step = key == Qt::Key_Left    ? Step::kLeft
+                        : key == Qt::Key_Right ? Step::kRight
+                        : key == Qt::Key_Up    ? Step::kUp
+                                               : Step::kDown;
+      window_->StepSelectionClick(step);
+      // The page has the keyboard now: Enter opens the reading walked to.
+      page->setFocus(Qt::OtherFocusReason);
+      return true;
+    }
+    case Qt::Key_F2:
+      editor_->GenEditOnDblClick(book.CurRun().Reading(book.SelectedReading));
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!onPage) return false;
+      editor_->GenEditOnDblClick(book.CurRun().Reading(book.SelectedReading));
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
@@ -67,7 +100,18 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
   if (widget != target || widget->window() != window_ || QApplication::activeModalWidget() ||
       QApplication::activePopupWidget())
     return false;
-  FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (SelectionKeyDown(key->key())) return true;
+  FormKeyDown(key->key());
+  // Typing on the page goes on in the entry box, as it does with nothing selected.
+  if (widget == window_->Page() && !key->text().isEmpty()) {
+    FocusEntry();
+    if (QWidget* entry = QApplication::focusWidget(); entry && entry != widget) {
+      QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text());
+      QApplication::sendEvent(entry, &again);
+      return true;
+    }
+  }
   return false;
 }
 

@@ -18,6 +18,10 @@ class FormKeys : public QObject {
 
   // Returns true when the key was one of the form's.
   bool FormKeyDown(int key);
+  // The keys that work the selected reading: the arrows walk it, F2 (and
+  // Enter once the page has the keyboard) open the editor on it. True when
+  // the key was taken, so the entry box does not move its cursor as well.
+  bool SelectionKeyDown(int key);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

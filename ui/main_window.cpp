@@ -413,6 +413,15 @@ void TfrmLevel::GoFirstPage() { RunCommand([&] { book_.GoFirstPage(); }, Keeps::
 
 void TfrmLevel::GoLastPage() { RunCommand([&] { book_.GoLastPage(); }, Keeps::kNothing); }
 
+void TfrmLevel::StepSelectionClick(Step step) {
+  RunCommand([&] { StepSelection(book_, step); }, Keeps::kNothing);
+  // A page zoomed larger than the window scrolls to the reading.
+  if (const TCustLabel* selected = SelectedCell(book_)) {
+    const QRect r = pnlBg_->CellRect(*selected);
+    pageArea_->ensureVisible(r.center().x(), r.center().y(), r.width(), r.height());
+  }
+}
+
 void TfrmLevel::OpenAtStartUp(const QString& path) {
   RunCommand([&] { OpenRunAtStartUp(book_, names_, path.toStdString()); });
 }

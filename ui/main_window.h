@@ -7,6 +7,7 @@
 #include <map>
 
 #include "commands/adjust_dialog.h"
+#include "commands/cell_editing.h"
 #include "commands/data_file_names.h"
 #include "commands/insert_dialog.h"
 #include "commands/page_zoom.h"
@@ -130,6 +131,8 @@ class TfrmLevel : public QMainWindow, public BookWindow {
   void sbPrevClick();
   void GoFirstPage();
   void GoLastPage();
+  // An arrow key on the selected reading.
+  void StepSelectionClick(Step step);
   // A data file named on the command line.
   void OpenAtStartUp(const QString& path);
 

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <functional>
 #include <memory>
 
@@ -233,6 +234,111 @@ class EditingTest : public QObject {
     QCOMPARE(Text(w, "lblPage"), QStringLiteral("Page 1 of 2"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
     QCOMPARE(Text(w, "lblPage"), QStringLiteral("Page 2 of 2"));
+  }
+
+  // Three-wire: each wire on its own line, the backsight column left of the foresight column.
+  void arrowKeysWalkTheSelectionAcrossRowsLinesAndPages() {
+    TfrmLevel w;
+    OpenRun(w, 7);  // eight station rows: two pages
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    // Nothing selected: the arrows are the entry box's own.
+    EditWire(w)->clear();
+    QTest::keyClicks(EditWire(w), QStringLiteral("12"));
+    QTest::keyClick(EditWire(w), Qt::Key_Left);
+    QTest::keyClick(EditWire(w), Qt::Key_Down);
+    QTest::keyClicks(EditWire(w), QStringLiteral("3"));
+    QCOMPARE(EditWire(w)->text(), QStringLiteral("132"));
+    QCOMPARE(w.Book().SelectedReading, 0);
+    EditWire(w)->clear();
+
+    ClickCell(w, Reading(w, 4));  // TP1's foresight wire #1
+    struct Case {
+      Qt::Key key;
+      int selected;
+      const char* page;
+    } walk[] = {
+        {Qt::Key_Left, 7, "Page 1 of 2"},    // TP1's backsight wire #1, on the same line
+        {Qt::Key_Left, 7, "Page 1 of 2"},    // nothing further left
+        {Qt::Key_Right, 4, "Page 1 of 2"},   //
+        {Qt::Key_Down, 5, "Page 1 of 2"},    // the next wire down
+        {Qt::Key_Up, 4, "Page 1 of 2"},      //
+        {Qt::Key_Up, 3, "Page 1 of 2"},      // the bench mark's last wire, the nearest line above
+        {Qt::Key_Home, 0, "Page 1 of 2"},    // a page key ends the selection
+    };
+    for (const Case& c : walk) {
+      QTest::keyClick(QApplication::focusWidget(), c.key);
+      QCOMPARE(w.Book().SelectedReading, c.selected);
+      QCOMPARE(Text(w, "lblPage"), QString::fromLatin1(c.page));
+    }
+    // Across the page break and back: TP5's last backsight wire, then TP6's first on page 2.
+    ClickCell(w, Reading(w, 33));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(w.Book().SelectedReading, 37);
+    QCOMPARE(Text(w, "lblPage"), QStringLiteral("Page 2 of 2"));
+    QVERIFY(PaintedGreen(w, Reading(w, 37)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(w.Book().SelectedReading, 33);
+    QCOMPARE(Text(w, "lblPage"), QStringLiteral("Page 1 of 2"));
+
+    // Enter after a step opens the editor on the reading; Esc closes it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(w.GenEdit()->IsOpen());
+    QCOMPARE(w.GenEdit()->geometry(), w.Page()->CellRect(*Reading(w, 33)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!w.GenEdit()->IsOpen());
+    QCOMPARE(QApplication::focusWidget(), EditWire(w));
+    // F2 from the entry box, and an edit typed and taken.
+    ClickCell(w, Reading(w, 5));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QVERIFY(w.GenEdit()->IsOpen());
+    TypeInEditor(w, QStringLiteral("3.730"));
+    QCOMPARE(QString::fromStdString(Reading(w, 5)->text), QStringLiteral("3.730"));
+    QVERIFY(MessageBox::shown().isEmpty());
+  }
+
+  // Clicks, the selection and the editor land on the cell at any scale.
+  void hitTestingAndTheEditorFollowTheScale() {
+    TfrmLevel w;
+    OpenRun(w, 1);
+    const PageView* page = w.Page();
+    TCustLabel* reading = Reading(w, 5);
+    struct Case {
+      std::function<void()> choose;
+      double scale;
+      const char* kept;
+    } cases[] = {
+        {[&] { Item(w, "ActualSize")->trigger(); }, 1.0, "100"},
+        {[&] { Item(w, "ZoomOut")->trigger(); }, 0.9, "90"},
+        {[&] { QTest::keyClick(EditWire(w), Qt::Key_0, Qt::ControlModifier);
+               for (int i = 0; i < 5; ++i) QTest::keyClick(EditWire(w), Qt::Key_Plus, Qt::ControlModifier); },
+         2.0, "200"},
+    };
+    for (const Case& c : cases) {
+      c.choose();
+      QCOMPARE(page->Scale(), c.scale);
+      QCOMPARE(ReadIni("Zoom"), QString::fromLatin1(c.kept));
+      const QRect design = page->DesignRect(*reading);
+      const QRect shown = page->CellRect(*reading);
+      QVERIFY(qAbs(shown.left() - design.left() * c.scale) <= 1);
+      QVERIFY(qAbs(shown.width() - design.width() * c.scale) <= 1);
+      QCOMPARE(page->CellAt(shown.topLeft() + QPoint(1, 1)), reading);
+      QCOMPARE(page->CellAt(shown.bottomRight() - QPoint(1, 1)), reading);
+      DoubleClickCell(w, reading);
+      QVERIFY(w.GenEdit()->IsOpen());
+      QCOMPARE(w.GenEdit()->geometry(), shown);
+      QCOMPARE(w.GenEdit()->font().pixelSize(), page->FontOf(*reading).pixelSize());
+      QTest::keyClick(w.GenEdit(), Qt::Key_Escape);
+      QVERIFY(!w.GenEdit()->IsOpen());
+    }
+    // Ctrl+wheel steps the zoom too; Fit to Window comes back to the window's size.
+    QWheelEvent wheel(QPointF(10, 10), w.Page()->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.Page(), &wheel);
+    QCOMPARE(page->Scale(), 1.75);
+    Item(w, "FitToWindow")->trigger();
+    QVERIFY(Item(w, "FitToWindow")->isChecked());
+    QCOMPARE(ReadIni("Zoom"), QStringLiteral("Fit"));
+    QVERIFY(page->width() >= page->parentWidget()->width() - 2 || page->height() >= page->parentWidget()->height() - 2);
   }
 
   void delAndInsWhileTheEditorIsOpenOnlyEditTheText() {
