@@ -2,7 +2,9 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 
 namespace kemvot {
@@ -36,6 +38,16 @@ QFont DesignFont(const QString& name, int points, bool bold, bool italic) {
 
 QFont FittedFont(QFont font, int maxHeight) {
   while (font.pixelSize() > 1 && QFontMetrics(font).height() > maxHeight)
+    font.setPixelSize(font.pixelSize() - 1);
+  return font;
+}
+
+QFont FontShowingWhole(QFont font, const QString& text, double width) {
+  const double needed = QFontMetricsF(font).horizontalAdvance(text);
+  // Only a font sized in pixels, as the design fonts are, is made smaller.
+  if (needed <= width || font.pixelSize() <= 0) return font;
+  font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * width / needed)));
+  while (font.pixelSize() > 1 && QFontMetricsF(font).horizontalAdvance(text) > width)
     font.setPixelSize(font.pixelSize() - 1);
   return font;
 }

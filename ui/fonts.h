@@ -19,4 +19,8 @@ QFont DesignFont(const QString& name, int points, bool bold = false, bool italic
 // `maxHeight` pixels: a control of fixed height still shows its whole text.
 QFont FittedFont(QFont font, int maxHeight);
 
+// The font made smaller, if need be, until `text` on one line is no wider
+// than `width` pixels: a number is shown whole, never cut.
+QFont FontShowingWhole(QFont font, const QString& text, double width);
+
 }  // namespace kemvot

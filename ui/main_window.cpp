@@ -160,6 +160,7 @@ void TfrmLevel::BuildEntryStrip(QWidget* central) {
   lblPage_->setGeometry(640, kStripTop, kLblPageWidth, kButtonHeight);
 
   connect(editWire_, &QLineEdit::returnPressed, this, &TfrmLevel::editWireEnter);
+  connect(editWire_, &QLineEdit::textChanged, this, [this](const QString& text) { ShowWhole(editWire_, text); });
   connect(btnOk_, &QPushButton::clicked, this, &TfrmLevel::btnOkClick);
   connect(sbPrev_, &QToolButton::clicked, this, &TfrmLevel::sbPrevClick);
   connect(sbNext_, &QToolButton::clicked, this, &TfrmLevel::sbNextClick);
@@ -228,9 +229,10 @@ void TfrmLevel::CheckFontItem(FontItem item) {
 }
 
 void TfrmLevel::AdjustFontSize(int size) {
-  const QFont strip = FittedFont(DesignFont(QStringLiteral("Arial"), size), kButtonHeight - 4);
-  for (QWidget* w : std::initializer_list<QWidget*>{lblThread_, lblRun_, editWire_, btnOk_, lblPage_})
-    w->setFont(strip);
+  stripFont_ = FittedFont(DesignFont(QStringLiteral("Arial"), size), kButtonHeight - 4);
+  btnOk_->setFont(stripFont_);
+  for (QLabel* l : {lblThread_, lblRun_, lblPage_}) ShowWhole(l, l->text());
+  ShowWhole(editWire_, editWire_->text());
   pnlBg_->SetDisplayFont(size, Q(settings_.CustomFontName));
   if (GenEdit_) GenEdit_->FollowCell();
 }
@@ -272,7 +274,10 @@ Answer TfrmLevel::ConfirmYesNoCancel(const std::string& text) { return MessageBo
 
 void TfrmLevel::SetStatus(const std::string& text) { StatusBar1_->setText(Q(text)); }
 
-void TfrmLevel::SetPrompt(const std::string& text) { lblThread_->setText(Q(text)); }
+void TfrmLevel::SetPrompt(const std::string& text) {
+  lblThread_->setText(Q(text));
+  ShowWhole(lblThread_, lblThread_->text());
+}
 
 void TfrmLevel::SetEntryText(const std::string& text) { editWire_->setText(Q(text)); }
 
@@ -282,9 +287,15 @@ void TfrmLevel::FocusEntry() {
   if (editWire_->isEnabled()) editWire_->setFocus();
 }
 
-void TfrmLevel::SetPageCaption(const std::string& text) { lblPage_->setText(Q(text)); }
+void TfrmLevel::SetPageCaption(const std::string& text) {
+  lblPage_->setText(Q(text));
+  ShowWhole(lblPage_, lblPage_->text());
+}
 
-void TfrmLevel::SetRunCaption(const std::string& text) { lblRun_->setText(Q(text)); }
+void TfrmLevel::SetRunCaption(const std::string& text) {
+  lblRun_->setText(Q(text));
+  ShowWhole(lblRun_, lblRun_->text());
+}
 
 QWidget* TfrmLevel::Control(Command command) const {
   switch (command) {

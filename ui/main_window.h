@@ -153,6 +153,8 @@ class TfrmLevel : public QMainWindow, public BookWindow {
   void ChooseZoom(PageZoom zoom);
   void ShowZoom(PageZoom zoom);
   void LayOutPage();
+  // A text of the entry strip shown whole: in the strip's font, or smaller where it would be cut.
+  void ShowWhole(QWidget* control, const QString& text);
   // The selection and in-place editing of cells, the form's keys, the
   // insertion and font dialogs and the File shortcuts.
   void InstallEditing();
@@ -177,6 +179,7 @@ class TfrmLevel : public QMainWindow, public BookWindow {
   QScrollArea* pageArea_ = nullptr;  // scrolls a page zoomed larger than the window
   PageZoom zoom_;
   QAction* fitItem_ = nullptr;
+  QFont stripFont_;
   ChecksStrip* checks_ = nullptr;  // the page check and the running distances, under the page
   TfrmParams* frmParams_ = nullptr;
   TfrmAdjust* frmAdjust_ = nullptr;

@@ -2,6 +2,7 @@
 // page and the strip under it sit in the window.
 #include <QAction>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -9,6 +10,7 @@
 
 #include "ui/cell_editor.h"
 #include "ui/checks_strip.h"
+#include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/page_view.h"
@@ -69,6 +71,12 @@ void TfrmLevel::ShowZoom(PageZoom zoom) {
   settings_.Zoom = ZoomWord(zoom);
   fitItem_->setChecked(zoom.fit);
   LayOutPage();
+}
+
+void TfrmLevel::ShowWhole(QWidget* control, const QString& text) {
+  // A line edit keeps its text a few pixels in from its frame.
+  const int inset = qobject_cast<QLineEdit*>(control) ? 8 : 1;
+  control->setFont(FontShowingWhole(stripFont_, text, control->width() - inset));
 }
 
 void TfrmLevel::showEvent(QShowEvent* event) {

@@ -121,19 +121,16 @@ QRect PageView::CellRect(const TCustLabel& cell) const {
 
 QFont PageView::FontFitting(int kind, const QString& text, const QRect& rect, int flags) const {
   const QFontMetricsF& m = *metrics_[kind];
-  const bool wraps = flags & Qt::TextWordWrap;
+  // Too wide for its column: the whole text, smaller, rather than a cut number.
+  if (!(flags & Qt::TextWordWrap))
+    return m.horizontalAdvance(text) <= rect.width() ? fonts_[kind]
+                                                     : FontShowingWhole(fonts_[kind], text, rect.width());
   auto fits = [&](const QFontMetricsF& fm) {
-    if (!wraps) return fm.horizontalAdvance(text) <= rect.width();
     const QRectF need = fm.boundingRect(QRectF(rect), flags, text);
     return need.width() <= rect.width() && need.height() <= rect.height();
   };
   if (fits(m)) return fonts_[kind];
-  // Too wide for its column: the whole text, smaller, rather than a cut number.
   QFont font = fonts_[kind];
-  if (!wraps) {
-    const double ratio = rect.width() / m.horizontalAdvance(text);
-    font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * ratio)));
-  }
   while (font.pixelSize() > 1 && !fits(QFontMetricsF(font))) font.setPixelSize(font.pixelSize() - 1);
   return font;
 }

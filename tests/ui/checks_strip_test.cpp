@@ -52,6 +52,10 @@ class ChecksStripTest : public QObject {
     strip.Refresh(book);
     QCOMPARE(strip.ImbalanceLabel()->text(), QStringLiteral("imbalance 20.000"));
     QVERIFY(Marked(strip.ImbalanceLabel()));
+    // Marked or not, the strip keeps one font.
+    strip.show();
+    for (const QLabel* label : {strip.PageCheckLabel(), strip.DistancesLabel(), strip.ImbalanceLabel()})
+      QCOMPARE(label->fontInfo().pixelSize(), strip.fontInfo().pixelSize());
   }
 
   void APageThatDoesNotAddUpIsMarked() {

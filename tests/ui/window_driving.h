@@ -2,6 +2,7 @@
 // Driving the real window in a test: modal dialogs filled in while they run,
 // fields typed into, buttons clicked, menu items and labels by their names.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
