@@ -27,7 +27,7 @@ namespace {
 const char* const kUsage =
     "usage: kemvot-cli table FILE.VOT\n"
     "       kemvot-cli checks FILE.VOT\n"
-    "       kemvot-cli report FILE.VOT [--pdf OUT.pdf] [--date TEXT]";
+    "       kemvot-cli report FILE.VOT [--pdf OUT.pdf] [--date TEXT] [--paper letter|a4]";
 
 const char* const kHelpAfterUsage =
     "\n"
@@ -48,10 +48,11 @@ const char* const kHelpAfterUsage =
     "        fs and total_length = bs + fs. Only set-ups whose foresight is whole\n"
     "        count; sums are exact to the digits shown.\n"
     "report  writes the level run report, the detail report then the bench-mark\n"
-    "        summary, as plain text to standard output: letter pages of 72 units an\n"
-    "        inch with six lines an inch, separated by a form feed. --pdf writes it\n"
-    "        as a PDF file instead; --date puts TEXT in the heading in place of the\n"
-    "        current date and time.\n"
+    "        summary, as plain text to standard output: pages of 72 units an inch\n"
+    "        with six lines an inch, separated by a form feed. --pdf writes it as a\n"
+    "        PDF file instead; --date puts TEXT in the heading in place of the\n"
+    "        current date and time; --paper chooses the page, letter (the default)\n"
+    "        or a4.\n"
     "\n"
     "Messages the program would show go to standard error.\n"
     "\n"
@@ -135,6 +136,7 @@ struct ReportArgs {
   std::string file;
   std::optional<std::string> pdf;
   std::optional<std::string> date;
+  ReportPaper paper = ReportPaper::kLetter;
 };
 
 std::optional<ReportArgs> ParseReportArgs(const std::vector<std::string>& args) {
@@ -143,6 +145,10 @@ std::optional<ReportArgs> ParseReportArgs(const std::vector<std::string>& args) 
     const std::string& a = args[i];
     if ((a == "--pdf" || a == "--date") && i + 1 < args.size()) {
       (a == "--pdf" ? parsed.pdf : parsed.date) = args[++i];
+    } else if (a == "--paper" && i + 1 < args.size()) {
+      const std::optional<ReportPaper> paper = PaperNamed(args[++i]);
+      if (!paper) return std::nullopt;
+      parsed.paper = *paper;
     } else if (a.starts_with("-") || !parsed.file.empty()) {
       return std::nullopt;
     } else {
@@ -189,11 +195,11 @@ int Report(int& argc, char** argv, const ReportArgs& args) {
   const ReportHeading heading{names.FileName, args.date ? *args.date : LocalDateTime()};
 #ifdef KEMVOT_CLI_PDF
   if (args.pdf) {
-    if (!WriteReportPdf(argc, argv, book, heading, *args.pdf)) return 1;
+    if (!WriteReportPdf(argc, argv, book, heading, *args.pdf, args.paper)) return 1;
     return LoadStatus(*result, window);
   }
 #endif
-  WritePlainTextReport(book, heading, std::cout);
+  WritePlainTextReport(book, heading, std::cout, PlainTextMetrics(args.paper));
   return Finish(*result, window, "report");
 }
 

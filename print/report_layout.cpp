@@ -81,4 +81,14 @@ void WritePlainTextReport(const FieldBook& book, const ReportHeading& heading, s
   LayOutReport(book, ReportMode::kSummary, heading, metrics, pages);
 }
 
+std::optional<ReportPaper> PaperNamed(std::string_view name) {
+  if (name == "letter") return ReportPaper::kLetter;
+  if (name == "a4") return ReportPaper::kA4;
+  return std::nullopt;
+}
+
+PageMetrics PlainTextMetrics(ReportPaper paper) {
+  return paper == ReportPaper::kA4 ? PageMetrics{12, 842} : kPlainTextMetrics;
+}
+
 }  // namespace kemvot

@@ -2,6 +2,7 @@
 // Pages of the level run report: where each line goes, in device units, on
 // any page height. Painting and plain text both follow this one layout.
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -23,6 +24,13 @@ struct PageMetrics {
 
 // Plain text at 72 units an inch: 12-unit lines (six an inch) on a letter page.
 inline constexpr PageMetrics kPlainTextMetrics{12, 792};
+
+// The papers a report is written on without a printer to ask.
+enum class ReportPaper { kLetter, kA4 };
+// "letter" or "a4"; nothing for any other word.
+std::optional<ReportPaper> PaperNamed(std::string_view name);
+// Plain text on that paper: letter 11 inches, A4 297 mm, at 72 units an inch.
+PageMetrics PlainTextMetrics(ReportPaper paper);
 
 // Receives the laid-out report; each page is started before its lines.
 class PageSink {

@@ -1,7 +1,6 @@
 #include "print/report_printing.h"
 
 #include <QDateTime>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
@@ -9,6 +8,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 
 #include "print/report_painter.h"
@@ -45,12 +45,21 @@ bool PaintLevelRun(const FieldBook& book, const ReportHeading& heading, QPagedPa
   return painter.end();
 }
 
-bool ExportLevelRunPdf(const FieldBook& book, const ReportHeading& heading, const QString& path, QString* error) {
+QPageSize LocaleDefaultPageSize() {
+  const QLocale::MeasurementSystem measure = QLocale::system().measurementSystem();
+  return QPageSize(measure == QLocale::MetricSystem ? QPageSize::A4 : QPageSize::Letter);
+}
+
+QPageLayout ReportPageLayout(const QPageSize& paper) {
+  return QPageLayout(paper, QPageLayout::Portrait, kPdfMargins, QPageLayout::Millimeter);
+}
+
+bool ExportLevelRunPdf(const FieldBook& book, const ReportHeading& heading, const QString& path,
+                       const QPageSize& paper, QString* error) {
   QPdfWriter writer(path);
   writer.setTitle(QStringLiteral("Level Run ") + ToQString(heading.fileName));
   writer.setCreator(QStringLiteral("Kem Vot"));
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, kPdfMargins,
-                                   QPageLayout::Millimeter));
+  writer.setPageLayout(ReportPageLayout(paper));
   if (!PaintLevelRun(book, heading, writer)) {
     if (error) *error = QStringLiteral("Can't write the file ") + path;
     return false;
@@ -83,15 +92,14 @@ bool DialogReportPrinter::PrintJob(ReportMode mode) {
   return painter.end();
 }
 
-LevelRunPrinting::LevelRunPrinting(QWidget* parent) : parent_(parent), printer_(QPrinter::HighResolution) {}
+LevelRunPrinting::LevelRunPrinting(QWidget* parent) : parent_(parent), printer_(QPrinter::HighResolution) {
+  const QPrinterInfo system = QPrinterInfo::defaultPrinter();
+  UsePrinter(system.printerName(), system.isNull() ? LocaleDefaultPageSize() : system.defaultPageSize());
+}
 
-void LevelRunPrinting::PrinterSetup1Click(const FieldBook& book) {
-  QPrintDialog dialog(&printer_, parent_);
-  dialog.setOptions(QAbstractPrintDialog::PrintToFile);
-  const int pages = book.Store().PageCount();
-  dialog.setMinMax(1, pages);
-  dialog.setFromTo(1, pages);
-  dialog.exec();
+void LevelRunPrinting::UsePrinter(const QString& printerName, const QPageSize& paper) {
+  if (!printerName.isEmpty()) printer_.setPrinterName(printerName);
+  printer_.setPageLayout(ReportPageLayout(paper.isValid() ? paper : LocaleDefaultPageSize()));
 }
 
 bool LevelRunPrinting::PrintLevelRun1Click(FieldBook& book, const std::string& fileName) {
@@ -107,15 +115,15 @@ void LevelRunPrinting::PrintPreview1Click(const FieldBook& book, const std::stri
   dialog.exec();
 }
 
-bool LevelRunPrinting::ExportPdf1Click(FieldBook& book, const std::string& fileName) {
+bool LevelRunPrinting::ExportPdf1Click(FieldBook& book, const std::string& fileName, const FileChooser& chooseFile) {
   const QString proposed = fileName.empty() ? QStringLiteral("level run.pdf")
                                             : QFileInfo(ToQString(fileName)).completeBaseName() + QStringLiteral(".pdf");
-  QString path = QFileDialog::getSaveFileName(parent_, QStringLiteral("Export PDF"), proposed,
-                                              QStringLiteral("PDF files (*.pdf)"));
-  if (path.isEmpty()) return false;
+  const std::optional<QString> chosen = chooseFile(proposed);
+  if (!chosen || chosen->isEmpty()) return false;
+  QString path = *chosen;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
   QString error;
-  if (!ExportLevelRunPdf(book, {fileName, SystemDateTimeText()}, path, &error)) {
+  if (!ExportLevelRunPdf(book, {fileName, SystemDateTimeText()}, path, Paper(), &error)) {
     book.Window().ShowError(error.toStdString());
     book.Window().SetStatus(kNotExportedStatus);
     return false;

@@ -4,9 +4,13 @@
 // "Print Pre&view..." and "E&xport PDF...". Progress and failures go to the
 // book's window (status line, error box).
 
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "print/print_command.h"
@@ -21,10 +25,17 @@ std::string SystemDateTimeText();
 // preview, a PDF); false when it could not be begun or finished.
 bool PaintLevelRun(const FieldBook& book, const ReportHeading& heading, QPagedPaintDevice& device);
 
-// Both reports into one PDF file, letter size. False, with the reason in
+// The paper of the user's country when no printer tells: letter where
+// inches are the measure, A4 elsewhere.
+QPageSize LocaleDefaultPageSize();
+// The one page every report is laid out on, printed, previewed or exported:
+// the paper, upright, with a printer's usual unprintable edge as margins.
+QPageLayout ReportPageLayout(const QPageSize& paper);
+
+// Both reports into one PDF file on `paper`. False, with the reason in
 // `error`, when the file cannot be written.
 bool ExportLevelRunPdf(const FieldBook& book, const ReportHeading& heading, const QString& path,
-                       QString* error = nullptr);
+                       const QPageSize& paper, QString* error = nullptr);
 
 // The print command's printer: the print dialog on `printer`, then each job
 // as its own document.
@@ -47,20 +58,24 @@ class DialogReportPrinter : public ReportPrinter {
 // in Printer Setup or the print dialog is used by the next print.
 class LevelRunPrinting {
  public:
+  // The system's default printer with its paper, else the locale's paper.
   explicit LevelRunPrinting(QWidget* parent = nullptr);
   QPrinter& Printer() { return printer_; }
 
-  // "&Printer Setup...": the print dialog on the kept printer, its page
-  // range 1 to the book's page count. Nothing is printed.
-  void PrinterSetup1Click(const FieldBook& book);
+  // What Printer Setup chose: the printer (empty: none is installed) and the
+  // paper that printing, the preview and Export PDF all use.
+  void UsePrinter(const QString& printerName, const QPageSize& paper);
+  QString PrinterName() const { return printer_.printerName(); }
+  QPageSize Paper() const { return printer_.pageLayout().pageSize(); }
   // "&Print Level Run" and sbPrint; `fileName` is the run's data file
   // (DataFileNames::FileName). True when both reports were printed.
   bool PrintLevelRun1Click(FieldBook& book, const std::string& fileName);
   // "Print Pre&view...": both reports in a preview dialog.
   void PrintPreview1Click(const FieldBook& book, const std::string& fileName);
-  // "E&xport PDF...": asks for a file, proposing the data file's name with
-  // ".pdf", and writes both reports into it. True when written.
-  bool ExportPdf1Click(FieldBook& book, const std::string& fileName);
+  // "E&xport PDF...": asks for a file through `chooseFile`, proposing the data
+  // file's name with ".pdf", and writes both reports into it. True when written.
+  using FileChooser = std::function<std::optional<QString>(const QString& proposed)>;
+  bool ExportPdf1Click(FieldBook& book, const std::string& fileName, const FileChooser& chooseFile);
 
  private:
   QWidget* parent_;

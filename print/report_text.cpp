@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <filesystem>
 
 namespace kemvot {
 
@@ -131,9 +132,13 @@ class RowWriter {
 
 std::string FileLine(const FieldBook& book, const ReportHeading& heading) {
   const LevelingParameters& p = book.Params();
-  std::string line = "File: " + heading.fileName + "    " + heading.dateTime + "    " +
-                     (p.MeasureType == 1 ? "Metric     " : "English    ") +
-                     (p.VerticalDatum == 1 ? "NAVD88     " : "NGVD29    ");
+  const std::string rest = "    " + heading.dateTime + "    " + (p.MeasureType == 1 ? "Metric     " : "English    ") +
+                           (p.VerticalDatum == 1 ? "NAVD88     " : "NGVD29    ");
+  // The file's own name: its folders would push the unit and datum off the page.
+  std::string name = std::filesystem::path(heading.fileName).filename().string();
+  const std::size_t room = kHeadingLineWidth > rest.size() + 6 ? kHeadingLineWidth - rest.size() - 6 : 0;
+  if (name.size() > room) name = name.substr(0, room > 3 ? room - 3 : 0) + "...";
+  std::string line = "File: " + name + rest;
   if (line.size() > kMaxReportLine) line.resize(kMaxReportLine);
   return line;
 }

@@ -16,6 +16,8 @@ enum class ReportMode { kDetail, kSummary };
 
 // Longest line a report prints; longer ones are cut.
 inline constexpr std::size_t kMaxReportLine = 199;
+// As wide as the report's widest line: what fits across a letter or A4 page.
+inline constexpr std::size_t kHeadingLineWidth = 87;
 
 // What the heading names beside the book's own parameters.
 struct ReportHeading {

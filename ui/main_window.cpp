@@ -30,6 +30,7 @@
 #include "ui/message_box.h"
 #include "ui/page_view.h"
 #include "ui/params_form.h"
+#include "ui/printer_setup_form.h"
 #include "ui/toolbar_icons.h"
 
 namespace kemvot {
@@ -97,6 +98,7 @@ void TfrmLevel::FormCreate() {
   AdjustFontSize(font.size);
   ShowZoom(ParseZoom(settings_.Zoom));
   checks_->Refresh(book_);
+  EnablePrinting();
 }
 
 void TfrmLevel::BuildEntryStrip(QWidget* central) {
@@ -251,6 +253,7 @@ void TfrmLevel::RunCommand(F&& command, Keeps keeps) {
   if (keeps == Keeps::kRecoveryCopy) KeepRecoveryCopy(book_, recovery_.get(), names_.FileName);
   pnlBg_->update();
   checks_->Refresh(book_);
+  EnablePrinting();
 }
 
 bool TfrmLevel::OfferRecovery() {
@@ -365,7 +368,8 @@ void TfrmLevel::SaveRunAs1Click() { RunCommand([&] { kemvot::SaveRunAs1Click(boo
 
 // Printing and its printer choice come with the report.
 void TfrmLevel::PrinterSetup1Click() {
-  RunCommand([&] { printing_.PrinterSetup1Click(book_); }, Keeps::kNothing);
+  QString said;
+  if (TfrmPrinterSetup(printing_, this).Run(said)) StatusBar1_->setText(said);
 }
 void TfrmLevel::PrintRun1Click() {
   RunCommand([&] { printing_.PrintLevelRun1Click(book_, names_.FileName); }, Keeps::kNothing);
@@ -374,7 +378,12 @@ void TfrmLevel::PrintPreview1Click() {
   RunCommand([&] { printing_.PrintPreview1Click(book_, names_.FileName); }, Keeps::kNothing);
 }
 void TfrmLevel::ExportPdf1Click() {
-  RunCommand([&] { printing_.ExportPdf1Click(book_, names_.FileName); }, Keeps::kNothing);
+  RunCommand(
+      [&] {
+        printing_.ExportPdf1Click(book_, names_.FileName,
+                                  [this](const QString& proposed) { return MessageBox::ExportPdfFile(this, proposed); });
+      },
+      Keeps::kNothing);
 }
 
 void TfrmLevel::Exit1Click() { close(); }

@@ -153,6 +153,8 @@ class TfrmLevel : public QMainWindow, public BookWindow {
   void ChooseZoom(PageZoom zoom);
   void ShowZoom(PageZoom zoom);
   void LayOutPage();
+  // Print, Preview and Export PDF go only with a reading in the book to report.
+  void EnablePrinting();
   // A text of the entry strip shown whole: in the strip's font, or smaller where it would be cut.
   void ShowWhole(QWidget* control, const QString& text);
   // The selection and in-place editing of cells, the form's keys, the

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 #include <algorithm>
 
 #include "ui/cell_editor.h"
@@ -77,6 +78,15 @@ void TfrmLevel::ShowWhole(QWidget* control, const QString& text) {
   // A line edit keeps its text a few pixels in from its frame.
   const int inset = qobject_cast<QLineEdit*>(control) ? 8 : 1;
   control->setFont(FontShowingWhole(stripFont_, text, control->width() - inset));
+}
+
+void TfrmLevel::EnablePrinting() {
+  bool anyReading = false;
+  for (int run = 1; run <= book_.Store().RunCount() && !anyReading; ++run)
+    anyReading = book_.Store().LevelRuns(run).WireCellCount() > 0;
+  for (const char* name : {"PrintRun1", "PrintPreview1", "ExportPdf1"})
+    findChild<QAction*>(QString::fromLatin1(name))->setEnabled(anyReading);
+  toolbar_.at("sbPrint")->setEnabled(anyReading);
 }
 
 void TfrmLevel::showEvent(QShowEvent* event) {

@@ -108,6 +108,16 @@ std::optional<QString> MessageBox::OpenDataFile(QWidget* parent) {
   return dialog.selectedFiles().first();
 }
 
+std::optional<QString> MessageBox::ExportPdfFile(QWidget* parent, const QString& proposedName) {
+  std::optional<QString> queued;
+  if (QueuedFile(queued)) return queued;
+  if (State().headless) return std::nullopt;
+  const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Export PDF"), proposedName,
+                                                    QStringLiteral("PDF files (*.pdf)"));
+  if (path.isEmpty()) return std::nullopt;
+  return path;
+}
+
 std::optional<QString> MessageBox::SaveDataFile(QWidget* parent, const QString& proposedName) {
   std::optional<QString> queued;
   if (QueuedFile(queued)) return queued;

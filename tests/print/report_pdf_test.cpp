@@ -65,7 +65,7 @@ TEST_F(ReportPdfTest, SmallBookIsOnePageForEachReport) {
   Close("103.185");
   const std::string pdf = Path("small.pdf");
   QString error;
-  ASSERT_TRUE(ExportLevelRunPdf(book, heading, QString::fromStdString(pdf), &error)) << error.toStdString();
+  ASSERT_TRUE(ExportLevelRunPdf(book, heading, QString::fromStdString(pdf), QPageSize(QPageSize::Letter), &error)) << error.toStdString();
 
   ASSERT_EQ(Pages(pdf), 2);
   const std::string detail = PageText(pdf, 1);
@@ -85,7 +85,7 @@ TEST_F(ReportPdfTest, LongRunBreaksUnderRepeatedHeadings) {
   Start(1, "100.000");
   TypeThreeWire(80, false);
   const std::string pdf = Path("long.pdf");
-  ASSERT_TRUE(ExportLevelRunPdf(book, heading, QString::fromStdString(pdf)));
+  ASSERT_TRUE(ExportLevelRunPdf(book, heading, QString::fromStdString(pdf), QPageSize(QPageSize::Letter)));
   const int pages = Pages(pdf);
   ASSERT_GT(pages, 4);
 
@@ -128,7 +128,7 @@ TEST_F(ReportPdfTest, PrintingToAFileKeepsBothReports) {
 
 TEST_F(ReportPdfTest, UnwritablePathIsRefused) {
   QString error;
-  EXPECT_FALSE(ExportLevelRunPdf(book, heading, QString::fromStdString(Path("no/such/folder/x.pdf")), &error));
+  EXPECT_FALSE(ExportLevelRunPdf(book, heading, QString::fromStdString(Path("no/such/folder/x.pdf")), QPageSize(QPageSize::Letter), &error));
   EXPECT_FALSE(error.isEmpty());
 }
 

@@ -11,6 +11,19 @@ class ReportTextTest : public ReportFixture {};
 
 // One set-up, closed 0.003 high; the foresight breaks the sight distance so
 // that a mark prints.
+// The heading's first line fits across the page: the file's name without its folders, a name too
+// long for the line shortened, and the unit and datum always there.
+TEST_F(ReportTextTest, TheFileLineNamesTheFileWithoutItsFolders) {
+  Start(1, "100.000");
+  Headers(0, 0);
+  const ReportHeading inFolders{"/home/surveyor/jobs/2025/route 9 bridge approach/canal.vot", heading.dateTime};
+  EXPECT_EQ(FileLine(book, inFolders), "File: canal.vot    14/03/2025 09:30:00    English    NGVD29    ");
+  const ReportHeading longName{"/jobs/" + std::string(120, 'n') + ".vot", heading.dateTime};
+  const std::string line = FileLine(book, longName);
+  EXPECT_EQ(line.size(), kHeadingLineWidth);
+  EXPECT_TRUE(line.ends_with("...    14/03/2025 09:30:00    English    NGVD29    ")) << line;
+}
+
 TEST_F(ReportTextTest, ThreeWireRunOfOneSetUp) {
   Start(1, "100.000");
   Headers(0, 0);

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -26,6 +27,7 @@
 #include "ui/message_box.h"
 #include "ui/page_view.h"
 #include "ui/params_form.h"
+#include "ui/printer_setup_form.h"
 
 namespace kemvot {
 namespace {
@@ -328,6 +330,50 @@ class MainWindowTest : public QObject {
     // Maximised on a large screen the page takes most of the window.
     const QSize shown = w.Page()->size();
     QVERIFY(shown.width() * shown.height() > 0.7 * 1600 * 1200);
+  }
+
+  // Reports need a reading; Printer Setup chooses the printer and paper and prints nothing; the
+  // paper chosen is the page Export PDF writes.
+  void printingGoesWithReadingsOnThePaperChosen() {
+    TfrmLevel w;
+    w.show();
+    auto printing = [&] {
+      QStringList enabled;
+      for (const char* name : {"PrintRun1", "PrintPreview1", "ExportPdf1"})
+        if (Item(w, name)->isEnabled()) enabled << name;
+      if (w.findChild<QToolButton*>("sbPrint")->isEnabled()) enabled << "sbPrint";
+      return enabled;
+    };
+    QCOMPARE(printing(), QStringList());
+    QVERIFY(StartRun(w, "R1", "100"));
+    QCOMPARE(printing(), QStringList());
+    TypeReading(w, "5.120");
+    QCOMPARE(printing(), (QStringList{"PrintRun1", "PrintPreview1", "ExportPdf1", "sbPrint"}));
+
+    for (const char* paper : {"A4", "Letter"}) {
+      bool seen = false;
+      OnDialog<TfrmPrinterSetup>(
+          [&](TfrmPrinterSetup* d) {
+            for (auto* b : d->findChildren<QPushButton*>()) QVERIFY2(b->text().remove('&') != "Print", "prints nothing");
+            QCOMPARE(d->findChild<QPushButton*>("btnUse")->text(), QStringLiteral("&Use This Printer and Paper"));
+            auto* papers = d->findChild<QComboBox*>("cbPaper");
+            papers->setCurrentIndex(papers->findText(QString::fromLatin1(paper), Qt::MatchStartsWith));
+            Click(d, "btnUse");
+          },
+          &seen);
+      Item(w, "PrinterSetup1")->trigger();
+      QVERIFY(seen);
+      QVERIFY2(Text(w, "StatusBar1").contains(QString::fromLatin1(paper)), qPrintable(Text(w, "StatusBar1")));
+      const QString pdf = QDir::current().filePath(QStringLiteral("%1.pdf").arg(paper));
+      MessageBox::setNextFile(pdf);
+      Item(w, "ExportPdf1")->trigger();
+      QCOMPARE(Text(w, "StatusBar1"), QStringLiteral("Status: Level Run exported as PDF"));
+      // Points: A4 is 595 x 842, letter 612 x 792.
+      const QByteArray written = ReadFile(pdf).toLatin1();
+      QVERIFY2(written.contains(QByteArray(paper == QByteArray("A4") ? "/MediaBox [0 0 595" : "/MediaBox [0 0 612")),
+               paper);
+    }
+    QVERIFY(MessageBox::shown().isEmpty());
   }
 
   void windowSettingsAreWrittenOnCloseAndReadBack() {
