@@ -44,7 +44,9 @@ TfrmSplash::TfrmSplash(QWidget* parent, bool about)
   img_splash_->setGeometry(rect());
   img_splash_->SetColorFrom(Qt::white);
   img_splash_->SetPicTo(SplashPicture(size(), QStringLiteral(KEMVOT_VERSION)));
+  // Twenty steps over about a second: the picture is seen to come.
   img_splash_->SetDisolvRate(20);
+  img_splash_->SetStepPace(1000 / 20);
   img_splash_->SetProcessMsgs(true);
   connect(img_splash_, &TVeskFade::Clicked, this, &TfrmSplash::ImgSplashClick);
   img_splash_->installEventFilter(this);

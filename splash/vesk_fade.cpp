@@ -128,6 +128,13 @@ void TVeskFade::SwapEnds() {
 bool TVeskFade::StepDone() {
   repaint();
   if (process_msgs_) QCoreApplication::processEvents();
+  // Each step keeps its share of the time, counted from the last, so painting
+  // slowly does not add to it; events go on, so a click still stops it.
+  if (step_pace_ > 0 && step_clock_.isValid())
+    while (!stop_ && step_clock_.elapsed() < step_pace_)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
+                                      static_cast<int>(step_pace_ - step_clock_.elapsed()));
+  step_clock_.start();
   return stop_;
 }
 

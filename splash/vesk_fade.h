@@ -3,6 +3,7 @@
 // image revealed in random order (dissolve), or a cross-fade (blend).
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
@@ -44,6 +45,10 @@ class TVeskFade : public QWidget {
   bool SwapOnReverse() const { return swap_on_reverse_; }
   void SetSwapOnReverse(bool on) { swap_on_reverse_ = on; }
   int SwapDelay() const { return swap_delay_; }
+  // The least time each step stays on the screen, so a transition of a few
+  // steps is seen rather than over at once; 0 runs the steps as fast as they paint.
+  int StepPace() const { return step_pace_; }
+  void SetStepPace(int milliseconds) { step_pace_ = milliseconds; }
   void SetSwapDelay(int seconds) { swap_delay_ = seconds; }
 
   // Rebuilds the shown and the end image from the properties. Asked for while
@@ -102,6 +107,8 @@ class TVeskFade : public QWidget {
   bool auto_reverse_ = false;
   bool swap_on_reverse_ = true;
   int swap_delay_ = 1;
+  int step_pace_ = 0;
+  QElapsedTimer step_clock_;
 
   QImage shown_, end_, work_;
   std::vector<std::uint32_t> order_;

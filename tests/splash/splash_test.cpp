@@ -47,6 +47,21 @@ TEST_F(SplashTest, ClosesByItsTimerWithThePictureWhole) {
   EXPECT_NE(splash.ImgSplash()->EndImage().pixelColor(223, 40), QColor(Qt::white));
 }
 
+TEST_F(SplashTest, TheDissolveTakesAboutASecond) {
+  SetSplashInterval(3000);
+  TfrmSplash splash;
+  QElapsedTimer clock;
+  qint64 took = -1;
+  QObject::connect(splash.ImgSplash(), &TVeskFade::OnBegin, [&] { clock.start(); });
+  QObject::connect(splash.ImgSplash(), &TVeskFade::OnEnd, [&] {
+    took = clock.elapsed();
+    splash.accept();
+  });
+  EXPECT_EQ(splash.exec(), QDialog::Accepted);
+  EXPECT_GE(took, 800);
+  EXPECT_LT(took, 2500);
+}
+
 TEST_F(SplashTest, ClosesOnAClickOnThePicture) {
   SetSplashInterval(60000);
   TfrmSplash splash;
@@ -56,7 +71,8 @@ TEST_F(SplashTest, ClosesOnAClickOnThePicture) {
   QElapsedTimer clock;
   clock.start();
   EXPECT_EQ(splash.exec(), QDialog::Accepted);
-  EXPECT_LT(clock.elapsed(), 10000);
+  // The click falls in the middle of the dissolve, and ends it there.
+  EXPECT_LT(clock.elapsed(), 800);
 }
 
 TEST_F(SplashTest, AboutKeepsTheTimerStoppedAndClosesOnOk) {
