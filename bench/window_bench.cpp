@@ -176,6 +176,44 @@ void BM_EnterAcceptsAnEdit(benchmark::State& state) {
 }
 BENCHMARK(BM_EnterAcceptsAnEdit)->Unit(benchmark::kMillisecond);
 
+// A page turn on the full run with the page zoomed to twice its size, as on a dense screen or a
+// large window, and painted whole.
+void BM_PageTurnFullRunPaintedAtScale2(benchmark::State& state) {
+  auto window = FullRunWindow(state);
+  window->ActualSizeClick();
+  while (window->Page()->Scale() < 2) window->ZoomInClick();
+  if (window->Page()->Scale() != 2) state.SkipWithError("the page is not at scale 2");
+  QImage image(window->Page()->size(), QImage::Format_ARGB32_Premultiplied);
+  bool back = true;
+  for (auto _ : state) {
+    if (back)
+      window->sbPrevClick();
+    else
+      window->sbNextClick();
+    back = !back;
+    QPainter painter(&image);
+    window->Page()->PaintPage(painter);
+  }
+  state.counters["pixels"] = image.width() * image.height();
+}
+BENCHMARK(BM_PageTurnFullRunPaintedAtScale2)->Unit(benchmark::kMillisecond);
+
+// The window resized between a small and a maximised size, fitted page and all, up to the page
+// repainted at its new scale.
+void BM_ResizeRepaintsThePage(benchmark::State& state) {
+  auto window = FullRunWindow(state);
+  window->FitToWindowClick();
+  bool large = false;
+  for (auto _ : state) {
+    window->resize(large ? QSize(1600, 1200) : QSize(1000, 700));
+    large = !large;
+    QCoreApplication::processEvents();
+    window->Page()->repaint();
+  }
+  state.counters["scale"] = window->Page()->Scale();
+}
+BENCHMARK(BM_ResizeRepaintsThePage)->Unit(benchmark::kMillisecond);
+
 // A Font menu command with the page painted in the new size.
 void BM_FontChangeFullRun(benchmark::State& state) {
   auto window = FullRunWindow(state);

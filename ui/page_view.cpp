@@ -138,11 +138,15 @@ QFont PageView::FontFitting(int kind, const QString& text, const QRect& rect, in
 void PageView::PaintBackground(QPainter& p, const QRect& area) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
-  // The cover around the pages.
-  p.fillRect(area, QColor(74, 82, 96));
   const int top = area.top() + 2, bottom = area.bottom() - 2;
   const QRect left(area.left() + 2, top, kBinding - area.left() - 2, bottom - top + 1);
   const QRect right(kBinding, top, area.right() - 2 - kBinding + 1, bottom - top + 1);
+  // The cover around the pages: its edges only, the pages cover the rest.
+  const QColor cover(74, 82, 96);
+  p.fillRect(QRect(area.left(), area.top(), area.width(), 2), cover);
+  p.fillRect(QRect(area.left(), bottom + 1, area.width(), area.bottom() - bottom), cover);
+  p.fillRect(QRect(area.left(), top, 2, bottom - top + 1), cover);
+  p.fillRect(QRect(right.right() + 1, top, area.right() - right.right(), bottom - top + 1), cover);
   p.fillRect(left, kPage);
   p.fillRect(right, kPage);
 
