@@ -141,6 +141,9 @@ TfrmParams::TfrmParams(ParamsDialog& model, QWidget* parent) : QDialog(parent), 
   layout->addLayout(columns);
   layout->addLayout(groups);
   layout->addLayout(buttons);
+  // Tab goes along the row of buttons from the left, as it is seen.
+  setTabOrder(btnDefaults, btnOK);
+  setTabOrder(btnOK, btnCancel);
 
   connect(btnOK, &QPushButton::clicked, this, &TfrmParams::btnOKClick);
   connect(btnCancel, &QPushButton::clicked, this, &TfrmParams::reject);

@@ -9,7 +9,10 @@
 #include <QTest>
 
 #include "tests/ui/window_driving.h"
+#include "ui/adjust_form.h"
 #include "ui/checks_strip.h"
+#include "ui/font_form.h"
+#include "ui/insert_form.h"
 #include "ui/main_window.h"
 #include "ui/readable_colour.h"
 
@@ -108,6 +111,35 @@ class PageViewTest : public QObject {
       QVERIFY(strip->geometry().bottom() < w.centralWidget()->height());
       QTest::keyClick(EditWire(w), Qt::Key_PageDown);
     }
+  }
+
+  // Tab walks the main window and each dialog in the order their fields are seen: down each
+  // column, the groups left to right, the buttons left to right.
+  void tabOrderIsTheVisualOrder() {
+    TfrmLevel w;
+    w.show();
+    QVERIFY(StartRun(w, "R1", "100"));
+    auto chain = [](QWidget* window) {
+      window->show();
+      QStringList names;
+      for (QWidget* f = window->nextInFocusChain(); f != window && names.size() < 100;
+           f = f->nextInFocusChain())
+        if ((f->focusPolicy() & Qt::TabFocus) && f->isVisibleTo(window) && f->window() == window)
+          names << f->objectName();
+      if (window->isWindow() && window->parentWidget()) window->hide();
+      return names;
+    };
+    QCOMPARE(chain(&w), (QStringList{"editWire", "btnOk"}));
+    QCOMPARE(chain(w.ParamsForm()),
+             (QStringList{"edFileName",      "edProject",       "edFieldBook", "edPages",     "edFieldDt",
+                          "edCrew",          "edStartElev",     "edDecimals",  "edMaxDist",   "edMaxCenter",
+                          "edBSFSTol",       "edAvgDistance",   "rgMeasure_0", "rgMeasure_1", "rgType_0",
+                          "rgType_1",        "rgOrder_0",       "rgOrder_1",   "rgOrder_2",   "rgOrder_3",
+                          "rgLevelMethod_0", "rgLevelMethod_1", "btnDefaults", "btnOK",       "btnCancel"}));
+    QCOMPARE(chain(w.InsertForm()), (QStringList{"edData", "OKBtn", "btnFinished"}));
+    QCOMPARE(chain(w.FontForm()), (QStringList{"Button1", "btnOK", "CancelBtn"}));
+    const QStringList adjust = chain(w.AdjustForm());
+    QCOMPARE(adjust.mid(adjust.size() - 2), (QStringList{"btnAdjust", "btnCancel"}));
   }
 
   // Every look's text, the selection and the strip's mark read at 4.5:1, their hues kept.
