@@ -43,7 +43,11 @@ TfrmSplash::TfrmSplash(QWidget* parent, bool about)
   img_splash_->setObjectName(QStringLiteral("ImgSplash"));
   img_splash_->setGeometry(rect());
   img_splash_->SetColorFrom(Qt::white);
-  img_splash_->SetPicTo(SplashPicture(size(), QStringLiteral(KEMVOT_VERSION)));
+  // Drawn at the screen's own pixels: sharp on a dense screen, not blown up.
+  const qreal ratio = devicePixelRatioF();
+  QImage picture = SplashPicture((QSizeF(size()) * ratio).toSize(), QStringLiteral(KEMVOT_VERSION));
+  picture.setDevicePixelRatio(ratio);
+  img_splash_->SetPicTo(picture);
   // Twenty steps over about a second: the picture is seen to come.
   img_splash_->SetDisolvRate(20);
   img_splash_->SetStepPace(1000 / 20);

@@ -89,7 +89,7 @@ void TVeskFade::DrawEnd(QImage& image, QColor color, const QImage& picture) cons
   QPainter painter(&image);
   if (stretch_to_fit_) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(image.rect(), picture);
+    painter.drawImage(QRectF(QPointF(0, 0), image.deviceIndependentSize()), picture);
   } else {
     painter.drawImage(0, 0, picture);
   }
@@ -111,11 +111,15 @@ void TVeskFade::Rebuild() {
       size = pictures;
     }
   }
-  shown_ = QImage(size, kFormat);
-  end_ = QImage(size, kFormat);
+  // Held at the screen's own pixels, so a dense screen shows a sharp picture.
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = (QSizeF(size) * ratio).toSize();
+  for (QImage* image : {&shown_, &end_, &work_}) {
+    *image = QImage(pixels, kFormat);
+    image->setDevicePixelRatio(ratio);
+  }
   DrawEnd(shown_, color_from_, pic_from_);
   DrawEnd(end_, color_to_, pic_to_);
-  work_ = QImage(size, kFormat);
   update();
   emit OnReset();
 }
