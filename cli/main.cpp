@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/network_command.h"
 #include "commands/data_file_commands.h"
 #include "core/field_book.h"
 #include "io/checks_table.h"
@@ -27,7 +28,8 @@ namespace {
 const char* const kUsage =
     "usage: kemvot-cli table FILE.VOT\n"
     "       kemvot-cli checks FILE.VOT\n"
-    "       kemvot-cli report FILE.VOT [--pdf OUT.pdf] [--date TEXT]";
+    "       kemvot-cli report FILE.VOT [--pdf OUT.pdf] [--date TEXT]\n"
+    "       " KEMVOT_NETWORK_USAGE;
 
 const char* const kHelpAfterUsage =
     "\n"
@@ -57,6 +59,8 @@ const char* const kHelpAfterUsage =
     "        inch with six lines an inch, separated by a form feed. --pdf writes it\n"
     "        as a PDF file instead; --date puts TEXT in the heading in place of the\n"
     "        current date and time.\n"
+    "network adjusts the runs of the files as a level network by least squares\n"
+    "        and writes the points, the lines and the fit as CSV; see the manual.\n"
     "\n"
     "Messages the program would show go to standard error.\n"
     "\n"
@@ -214,6 +218,8 @@ int main(int argc, char** argv) {
     return kemvot::TableCommand(argv[2], kemvot::WriteStationTable, "table");
   if (argc == 3 && std::strcmp(argv[1], "checks") == 0)
     return kemvot::TableCommand(argv[2], kemvot::WriteChecksTable, "checks");
+  if (argc >= 2 && std::strcmp(argv[1], "network") == 0)
+    return kemvot::NetworkCommand(std::vector<std::string>(argv + 2, argv + argc));
   if (argc >= 3 && std::strcmp(argv[1], "report") == 0) {
     const auto args = kemvot::ParseReportArgs(std::vector<std::string>(argv + 2, argv + argc));
     if (args) return kemvot::Report(argc, argv, *args);
