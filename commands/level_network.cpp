@@ -191,6 +191,12 @@ NetworkOutcome AdjustNetwork(const std::vector<NetworkBook>& books, const Networ
   return outcome;
 }
 
+std::string NetworkFitText(const NetworkFit& fit) {
+  return "Degrees of freedom " + std::to_string(fit.dof) + "    sigma0 " +
+         (fit.sigma0.empty() ? "-" : fit.sigma0) + "    variance factor " +
+         (fit.varianceFactor.empty() ? "-" : fit.varianceFactor);
+}
+
 std::string NetworkVerdict(const NetworkFit& fit) {
   if (fit.dof == 0) return "No test: the network has no redundant line (0 degrees of freedom).";
   if (fit.varianceFactor.empty()) {

@@ -66,6 +66,9 @@ std::vector<std::string> NetworkPoints(const std::vector<NetworkBook>& books);
 
 NetworkOutcome AdjustNetwork(const std::vector<NetworkBook>& books, const NetworkOptions& options);
 
+// The fit in one line: degrees of freedom, sigma0, variance factor.
+std::string NetworkFitText(const NetworkFit& fit);
+
 // The test's verdict in words.
 std::string NetworkVerdict(const NetworkFit& fit);
 

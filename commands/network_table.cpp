@@ -57,11 +57,8 @@ std::vector<std::string> NetworkReportLines(const NetworkAdjustment& network, co
     lines.push_back({l.from, l.to, l.observed, l.adjusted, l.residual, l.standardized, l.suspect ? "<" : ""});
   Append(out, Columns(lines));
   out.emplace_back();
-  const NetworkFit& f = network.fit;
-  out.push_back("Degrees of freedom " + std::to_string(f.dof) + "   sigma0 " +
-                (f.sigma0.empty() ? "-" : f.sigma0) + "   variance factor " +
-                (f.varianceFactor.empty() ? "-" : f.varianceFactor));
-  out.push_back(NetworkVerdict(f));
+  out.push_back(NetworkFitText(network.fit));
+  out.push_back(NetworkVerdict(network.fit));
   return out;
 }
 

@@ -27,6 +27,7 @@
 #include "ui/help/contact.h"
 #include "ui/help/help_window.h"
 #include "ui/message_box.h"
+#include "ui/network_form.h"
 #include "ui/page_view.h"
 #include "ui/params_form.h"
 #include "ui/toolbar_icons.h"
@@ -203,6 +204,7 @@ void TfrmLevel::BuildMenus() {
                                                  &TfrmLevel::Beginanotherlevelrun1Click);
   actions_[Command::Holdturningpoint1] =
       add(adjust, "Holdturningpoint1", "&Hold turning point", &TfrmLevel::Holdturningpoint1Click);
+  add(adjust, "AdjustNetwork1", "Adjust &Network...", &TfrmLevel::AdjustNetwork1Click);
 
   QMenu* about = menuBar()->addMenu(QStringLiteral("A&bout"));
   about->setObjectName(QStringLiteral("AboutMenu"));
@@ -367,6 +369,8 @@ void TfrmLevel::ModParamsClick() { RunCommand([&] { kemvot::ModParamsClick(book_
 void TfrmLevel::InsertMode1Click() { RunCommand([&] { book_.InsertMode1Click(); }); }
 
 void TfrmLevel::Deletewirereading1Click() { RunCommand([&] { book_.Deletewirereading1Click(); }); }
+
+void TfrmLevel::AdjustNetwork1Click() { RunNetworkDialog(book_, names_.FileName, this); }
 
 void TfrmLevel::AdjustMenuItemClick() { RunCommand([&] { book_.sbAdjustClick(); }); }
 

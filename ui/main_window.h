@@ -110,6 +110,7 @@ class TfrmLevel : public QMainWindow, public BookWindow {
   void CustomFontClick();
   // Adjust
   void AdjustMenuItemClick();
+  void AdjustNetwork1Click();
   void Beginanotherlevelrun1Click();
   void Holdturningpoint1Click();
   // About

@@ -198,8 +198,7 @@ namespace {
 
 // From a book: names trimmed, observed differences and set-ups from the
 // runs, the unnamed run left out with a message, weights 1/n without a total
-// distance (B's cofactor 2·4/6, C's 3·3/6), and no test without an a
-// priori sigma.
+// distance, and no test without an a priori sigma.
 TEST(LevelNetwork, SingleWireBookIsWeighedBySetups) {
   testing::TempFolder folder;
   folder.Write("LOOP.VOT", testing::kSetupLoopBook);
@@ -209,16 +208,7 @@ TEST(LevelNetwork, SingleWireBookIsWeighedBySetups) {
   EXPECT_EQ(book->leftOut, std::vector<std::string>{"LOOP.VOT run 4 left out: its first station has no name"});
   const NetworkOutcome outcome = AdjustNetwork({*book}, {});
   ASSERT_TRUE(outcome.adjustment) << outcome.error;
-  EXPECT_EQ(Csv(outcome),
-            "kind,name,elevation,sd,from,to,observed,adjusted,residual,standardized_residual,dof,sigma0,"
-            "variance_factor,chi2_passes\n"
-            "point,A,100.000,0.0000,,,,,,,,,,\n"
-            "point,B,101.502,0.0028,,,,,,,,,,\n"
-            "point,C,102.503,0.0030,,,,,,,,,,\n"
-            "line,,,,A,B,1.500,1.502,0.002,1.00,,,,\n"
-            "line,,,,B,C,1.000,1.001,0.001,1.00,,,,\n"
-            "line,,,,C,A,-2.506,-2.503,0.003,1.00,,,,\n"
-            "fit,,,,,,,,,,1,0.002449,,\n");
+  EXPECT_EQ(Csv(outcome), testing::kSetupLoopTable);
 }
 
 }  // namespace
