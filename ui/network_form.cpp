@@ -37,6 +37,8 @@ QTableWidget* Table(QWidget* parent, const char* name, const QStringList& headin
   t->setObjectName(QString::fromLatin1(name));
   t->setHorizontalHeaderLabels(headings);
   t->verticalHeader()->hide();
+  // Rows as tight as the book's lines: more of a large network in view.
+  t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
   t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   return t;
 }
