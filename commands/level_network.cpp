@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <string_view>
 
 #include "commands/chi_square.h"
 #include "commands/level_network_solver.h"
@@ -30,6 +31,9 @@ std::string FourSignificant(double v) {
 std::string Fixed(double v, int decimals) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", decimals, v);
+  // A value that rounds to zero shows no sign.
+  if (text[0] == '-' && std::string_view(text).find_first_of("123456789") == std::string_view::npos)
+    return text + 1;
   return text;
 }
 
@@ -65,11 +69,10 @@ NetworkOutcome AdjustNetwork(const std::vector<NetworkBook>& books, const Networ
     return outcome;
   };
   const NetworkLine* first = nullptr;
-  const NetworkBook* firstBook = nullptr;
   for (const NetworkBook& b : books) {
-    if (!b.lines.empty() && !first) {
+    if (!b.lines.empty()) {
       first = &b.lines.front();
-      firstBook = &b;
+      break;
     }
   }
   if (!first) return fail("no line to adjust: no run ends on a complete foresight between named stations");
@@ -140,7 +143,7 @@ NetworkOutcome AdjustNetwork(const std::vector<NetworkBook>& books, const Networ
   fit.byDistance = byDistance;
   fit.aprioriSigma = options.sigma;
   if (!fit.aprioriSigma && byDistance)
-    fit.aprioriSigma = static_cast<double>(AllowableCoefficient(firstBook->levelOrder, lead.measureType)) / 3;
+    fit.aprioriSigma = static_cast<double>(AllowableCoefficient(lead.levelOrder, lead.measureType)) / 3;
   std::optional<double> sigma0;
   if (fit.dof > 0) {
     sigma0 = std::sqrt(s->weightedSquareSum / fit.dof);

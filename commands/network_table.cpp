@@ -38,6 +38,24 @@ std::vector<std::string> Columns(const std::vector<std::vector<std::string>>& ro
   return lines;
 }
 
+// Courier 10 on a letter page's printable width.
+constexpr std::size_t kPrintedColumns = 78;
+
+// A sentence broken between words into lines of at most `columns`.
+std::vector<std::string> Wrapped(const std::string& text, std::size_t columns) {
+  std::vector<std::string> lines{""};
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > columns) lines.emplace_back();
+    lines.back() += (lines.back().empty() ? "" : " ") + word;
+    start = end + 1;
+  }
+  return lines;
+}
+
 void Append(std::vector<std::string>& to, const std::vector<std::string>& lines) {
   to.insert(to.end(), lines.begin(), lines.end());
 }
@@ -58,7 +76,7 @@ std::vector<std::string> NetworkReportLines(const NetworkAdjustment& network, co
   Append(out, Columns(lines));
   out.emplace_back();
   out.push_back(NetworkFitText(network.fit));
-  out.push_back(NetworkVerdict(network.fit));
+  Append(out, Wrapped(NetworkVerdict(network.fit), kPrintedColumns));
   return out;
 }
 
