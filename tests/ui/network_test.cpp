@@ -66,6 +66,17 @@ class NetworkWindowTest : public QObject {
 
           MessageBox::setNextFile(csv);
           Click(d, "btnExport");
+
+          // Without the added file the adjustment is gone with it; the window's book stays.
+          auto* books = d->findChild<QListWidget*>("lstBooks");
+          books->setCurrentRow(1);
+          Click(d, "btnRemove");
+          QCOMPARE(books->count(), 1);
+          QCOMPARE(lines->rowCount(), 0);
+          QCOMPARE(points->item(1, 2)->text(), QString());
+          books->setCurrentRow(0);
+          Click(d, "btnRemove");
+          QCOMPARE(books->count(), 1);
           Click(d, "btnClose");
         },
         &seen);
