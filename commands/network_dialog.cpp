@@ -72,6 +72,15 @@ void NetworkDialog::SetElevation(int index, const std::string& text) {
 bool NetworkDialog::Adjust(std::string& error) {
   result_.reset();
   NetworkOptions options;
+  options.weighting = weighting;
+  if (sigma.find_first_not_of(' ') != std::string::npos) {
+    long double value = 0;
+    if (!TryValueOf(sigma, value) || !(value > 0)) {
+      error = "The a priori sigma must be a number above zero";
+      return false;
+    }
+    options.sigma = static_cast<double>(value);
+  }
   for (const Point& p : points_) {
     if (!p.held) continue;
     long double elevation = 0;

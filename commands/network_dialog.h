@@ -40,6 +40,11 @@ class NetworkDialog {
   void SetHeld(int index, bool held);
   void SetElevation(int index, const std::string& text);
 
+  // How the lines are weighed, and the a priori sigma as typed (empty: the
+  // order's for distance weights, none for set-ups).
+  NetworkWeighting weighting = NetworkWeighting::kAuto;
+  std::string sigma;
+
   // "Adjust": false, with the reason, when nothing could be adjusted.
   bool Adjust(std::string& error);
   // The last adjustment; gone once the books or the held points change.

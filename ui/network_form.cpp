@@ -1,10 +1,12 @@
 #include "ui/network_form.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -59,7 +61,7 @@ TfrmNetwork::TfrmNetwork(NetworkDialog& model, QWidget* parent) : QDialog(parent
 
   lstBooks_ = new QListWidget(this);
   lstBooks_->setObjectName(QStringLiteral("lstBooks"));
-  lstBooks_->setMaximumHeight(80);
+  lstBooks_->setMaximumHeight(64);
   auto* btnAdd = Button(this, "btnAdd", "A&dd...");
   auto* btnRemove = Button(this, "btnRemove", "&Remove");
   lblLeftOut_ = new QLabel(this);
@@ -74,6 +76,14 @@ TfrmNetwork::TfrmNetwork(NetworkDialog& model, QWidget* parent) : QDialog(parent
   lblVerdict_->setObjectName(QStringLiteral("lblVerdict"));
   lblVerdict_->setWordWrap(true);
 
+  cbWeight_ = new QComboBox(this);
+  cbWeight_->setObjectName(QStringLiteral("cbWeight"));
+  cbWeight_->addItems({QStringLiteral("By distance, else by set-ups"), QStringLiteral("By distance"),
+                       QStringLiteral("By set-ups")});
+  edSigma_ = new QLineEdit(this);
+  edSigma_->setObjectName(QStringLiteral("edSigma"));
+  edSigma_->setPlaceholderText(QStringLiteral("c/3 of the order"));
+  edSigma_->setMinimumWidth(140);
   auto* btnAdjust = Button(this, "btnAdjust", "&Adjust");
   btnAdjust->setDefault(true);
   auto* btnExport = Button(this, "btnExport", "&Export CSV...");
@@ -91,6 +101,13 @@ TfrmNetwork::TfrmNetwork(NetworkDialog& model, QWidget* parent) : QDialog(parent
   buttons->addWidget(btnExport);
   buttons->addWidget(btnPrint);
   buttons->addWidget(btnClose);
+  auto* weights = new QHBoxLayout;
+  weights->addWidget(new QLabel(QStringLiteral("Weigh the lines"), this));
+  weights->addWidget(cbWeight_);
+  weights->addSpacing(20);
+  weights->addWidget(new QLabel(QStringLiteral("A priori sigma"), this));
+  weights->addWidget(edSigma_);
+  weights->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(books);
   layout->addWidget(lblLeftOut_);
@@ -99,6 +116,7 @@ TfrmNetwork::TfrmNetwork(NetworkDialog& model, QWidget* parent) : QDialog(parent
   layout->addWidget(tblPoints_, 2);
   layout->addWidget(new QLabel(QStringLiteral("Lines"), this));
   layout->addWidget(tblLines_, 3);
+  layout->addLayout(weights);
   layout->addWidget(lblFit_);
   layout->addWidget(lblVerdict_);
   layout->addLayout(buttons);
@@ -198,6 +216,10 @@ void TfrmNetwork::btnRemoveClick() {
 }
 
 void TfrmNetwork::btnAdjustClick() {
+  static constexpr NetworkWeighting kWeighting[] = {NetworkWeighting::kAuto, NetworkWeighting::kDistance,
+                                                    NetworkWeighting::kSetups};
+  model_.weighting = kWeighting[cbWeight_->currentIndex()];
+  model_.sigma = edSigma_->text().toStdString();
   std::string error;
   if (!model_.Adjust(error)) MessageBox::Show(this, MessageBox::Kind::Error, Q(error));
   ShowResult();

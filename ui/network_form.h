@@ -5,7 +5,9 @@
 
 #include "commands/network_dialog.h"
 
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QTableWidget;
 
@@ -33,6 +35,8 @@ class TfrmNetwork : public QDialog {
   QLabel* lblLeftOut_;
   QTableWidget* tblPoints_;
   QTableWidget* tblLines_;
+  QComboBox* cbWeight_;
+  QLineEdit* edSigma_;
   QLabel* lblFit_;
   QLabel* lblVerdict_;
   bool filling_ = false;  // the tables are being filled, not edited

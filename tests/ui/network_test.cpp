@@ -67,6 +67,13 @@ class NetworkWindowTest : public QObject {
           MessageBox::setNextFile(csv);
           Click(d, "btnExport");
 
+          // Set-ups tested against a sigma typed: (0.002449 / 0.002)² = 1.500.
+          TypeInto(d, "edSigma", QStringLiteral("0.002"));
+          Click(d, "btnAdjust");
+          QCOMPARE(d->findChild<QLabel*>("lblFit")->text(),
+                   QStringLiteral("Degrees of freedom 1    sigma0 0.002449    variance factor 1.500"));
+          QVERIFY(d->findChild<QLabel*>("lblVerdict")->text().startsWith(QStringLiteral("The network passes")));
+
           // Without the added file the adjustment is gone with it; the window's book stays.
           auto* books = d->findChild<QListWidget*>("lstBooks");
           books->setCurrentRow(1);
