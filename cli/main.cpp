@@ -61,6 +61,8 @@ const char* const kHelpAfterUsage =
     "        current date and time.\n"
     "network adjusts the runs of the files as a level network by least squares\n"
     "        and writes the points, the lines and the fit as CSV; see the manual.\n"
+    "        Exit status 1 also when a point is not connected to a held point or\n"
+    "        no line remains.\n"
     "\n"
     "Messages the program would show go to standard error.\n"
     "\n"
