@@ -205,7 +205,8 @@ TEST(LevelNetwork, SingleWireBookIsWeighedBySetups) {
   std::string error;
   const std::optional<NetworkBook> book = LoadNetworkBook(folder.File("LOOP.VOT"), error);
   ASSERT_TRUE(book) << error;
-  EXPECT_EQ(book->leftOut, std::vector<std::string>{"LOOP.VOT run 4 left out: its first station has no name"});
+  EXPECT_EQ(book->leftOut,
+            std::vector<std::string>{"LOOP.VOT run 4 left out: its first station has no name"});
   const NetworkOutcome outcome = AdjustNetwork({*book}, {});
   ASSERT_TRUE(outcome.adjustment) << outcome.error;
   EXPECT_EQ(Csv(outcome), testing::kSetupLoopTable);

@@ -72,7 +72,8 @@ class NetworkWindowTest : public QObject {
           Click(d, "btnAdjust");
           QCOMPARE(d->findChild<QLabel*>("lblFit")->text(),
                    QStringLiteral("Degrees of freedom 1    sigma0 0.002449    variance factor 1.500"));
-          QVERIFY(d->findChild<QLabel*>("lblVerdict")->text().startsWith(QStringLiteral("The network passes")));
+          QVERIFY(
+              d->findChild<QLabel*>("lblVerdict")->text().startsWith(QStringLiteral("The network passes")));
 
           // Without the added file the adjustment is gone with it; the window's book stays.
           auto* books = d->findChild<QListWidget*>("lstBooks");
