@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -37,7 +38,7 @@ class UndoTest : public QObject {
   void cleanup() { scene_.End(); }
 
   void CtrlZAndCtrlShiftZGoBackAndForthFromTheEntryAndTheEditor() {
-    TfrmLevel w;
+    TfrmLevel w(MainWindowFiles{"LEVEL.INI", (scene_.Path() + QStringLiteral("/recovery")).toStdString()});
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY(StartRun(w, QStringLiteral("R1"), QStringLiteral("100")));
@@ -95,10 +96,13 @@ class UndoTest : public QObject {
     QVERIFY(!w.Book().Dirty);
     TypeReading(w, QStringLiteral("3.7"));
     QVERIFY(w.Book().Dirty);
+    QVERIFY(QFile::exists(QString::fromStdString(w.Recovery()->Path())));
     PressInFocus(w, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(!w.Book().Dirty);
+    QVERIFY(!QFile::exists(QString::fromStdString(w.Recovery()->Path())));
     PressInFocus(w, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(w.Book().Dirty);
+    QVERIFY(QFile::exists(QString::fromStdString(w.Recovery()->Path())));
     w.Book().Dirty = false;  // leave without the save question
   }
 
