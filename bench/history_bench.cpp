@@ -57,6 +57,12 @@ void BM_HistoryOf100StepsLargestBook(benchmark::State& state) {
     state.PauseTiming();
     auto book = std::make_unique<FieldBook>(window);
     LoadDataFile(*book, LargestBookText());
+    // The runs of the largest book are alike, and alike texts are kept once:
+    // each run is made its own by its first reading.
+    for (int run = 1; run <= book->Store().RunCount(); ++run) {
+      book->ShowRunPage(run, 1);
+      book->SetReadingText(book->CurRun().Reading(1), book->Format(2.1L + run / 1000.0L));
+    }
     state.ResumeTiming();
     const std::size_t before = HeapInUse();
     auto history = std::make_unique<History>(*book);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "io/data_file.h"
+#include "io/data_file_format.h"
 
 namespace kemvot {
 
@@ -37,10 +38,10 @@ bool History::End() {
   Pending pending = std::move(*pending_);
   pending_.reset();
   const State& before = pending.before;
-  const int runsBefore = static_cast<int>(before.texts.size());
+  const int runsBefore = static_cast<int>(before.runs.size());
   const int runsAfter = std::max(1, runsBefore + book_.Store().RunCount() - before.runCount);
   const State after = Capture(before.first, runsAfter);
-  if (after.texts == before.texts && after.params == before.params && after.adjustment == before.adjustment &&
+  if (SameRuns(after, before) && after.params == before.params && after.adjustment == before.adjustment &&
       after.stadiaFactor == before.stadiaFactor && after.runCount == before.runCount)
     return false;
   Step step{NameOf(pending.kind, before), std::move(pending.before), runsAfter, book_.Store().RunIndex(),
@@ -53,10 +54,27 @@ bool History::End() {
   return true;
 }
 
-History::State History::Capture(int first, int runs) const {
+bool History::SameRuns(const State& a, const State& b) {
+  // Texts are interned: equal texts are one text.
+  auto same = [](const State::Run& x, const State::Run& y) {
+    return x.header == y.header && x.records == y.records;
+  };
+  return a.first == b.first && std::equal(a.runs.begin(), a.runs.end(), b.runs.begin(), b.runs.end(), same);
+}
+
+History::State History::Capture(int first, int runs) {
   State s;
   s.first = first;
-  for (int n = first; n < first + runs; ++n) s.texts.push_back(RunText(book_, n));
+  for (int n = first; n < first + runs; ++n) {
+    std::string text = RunText(book_, n);
+    std::size_t headerEnd = 0;
+    for (int line = 0; line < kHeaderLines && headerEnd != std::string::npos; ++line)
+      headerEnd = text.find('\n', headerEnd + (line > 0 ? 1 : 0));
+    headerEnd = headerEnd == std::string::npos ? text.size() : headerEnd + 1;
+    SharedText header = texts_.Intern(text.substr(0, headerEnd));
+    text.erase(0, headerEnd);
+    s.runs.push_back({std::move(header), texts_.Intern(std::move(text))});
+  }
   s.params = book_.Params();
   s.adjustment = book_.Adjustment();
   s.stadiaFactor = book_.StadiaFactor;
@@ -93,26 +111,22 @@ std::string History::NameOf(StepKind kind, const State& before) const {
   return {};
 }
 
-std::size_t History::Step::Bytes() const {
-  std::size_t n = sizeof(Step) + name.capacity() + state.texts.capacity() * sizeof(std::string);
-  for (const std::string& t : state.texts) n += t.capacity();
-  return n;
+std::size_t History::Bytes() {
+  std::size_t bytes = texts_.Bytes();
+  for (const std::deque<Step>* steps : {&undo_, &redo_})
+    for (const Step& s : *steps) bytes += s.Bytes();
+  return bytes;
 }
 
 void History::Push(Step step) {
-  bytes_ += step.Bytes();
   undo_.push_back(std::move(step));
-  while (bytes_ > kMaxBytes && undo_.size() > 1) {
-    bytes_ -= undo_.front().Bytes();
+  while (undo_.size() > 1 && Bytes() > kMaxBytes) {
     undo_.pop_front();
     ++dropped_;
   }
 }
 
-void History::DropRedo() {
-  for (const Step& s : redo_) bytes_ -= s.Bytes();
-  redo_.clear();
-}
+void History::DropRedo() { redo_.clear(); }
 
 void History::Clear(bool saved) {
   undo_.clear();
@@ -120,7 +134,6 @@ void History::Clear(bool saved) {
   pending_.reset();
   depth_ = 0;
   dropped_ = 0;
-  bytes_ = 0;
   saved_ = saved ? std::optional<long long>(0) : std::nullopt;
 }
 
@@ -132,12 +145,10 @@ bool History::Move(std::deque<Step>& from, std::deque<Step>& to, const char* don
   if (from.empty() || depth_ > 0) return false;
   Step step = std::move(from.back());
   from.pop_back();
-  bytes_ -= step.Bytes();
   State here = Capture(step.state.first, step.otherRuns);
-  const int runsThere = static_cast<int>(step.state.texts.size());
+  const int runsThere = static_cast<int>(step.state.runs.size());
   Restore(step.state, step.otherRuns, step.viewRun, step.viewPage);
   Step back{std::move(step.name), std::move(here), runsThere, step.viewRun, step.viewPage};
-  bytes_ += back.Bytes();
   const std::string name = back.name;
   to.push_back(std::move(back));
   book_.Dirty = !AtSavedPoint();
@@ -151,7 +162,9 @@ void History::Restore(const State& state, int currentRuns, int viewRun, int view
   book_.HidePage(book_.CurRun().ShownPage);
   book_.SetParams(state.params);
   book_.SetAdjustment(state.adjustment);
-  ReplaceRuns(book_, state.first, state.first + currentRuns - 1, state.texts);
+  std::vector<std::string> texts;
+  for (const State::Run& r : state.runs) texts.push_back(*r.header + *r.records);
+  ReplaceRuns(book_, state.first, state.first + currentRuns - 1, texts);
   // The replay leaves the header's values and the last run's ending behind.
   book_.SetParams(state.params);
   book_.SetAdjustment(state.adjustment);

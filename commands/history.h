@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/text_pool.h"
 #include "core/field_book.h"
 
 namespace kemvot {
@@ -62,15 +63,21 @@ class History {
 
   std::size_t Steps() const { return undo_.size() + redo_.size(); }
   // The memory the kept steps hold.
-  std::size_t Bytes() const { return bytes_; }
+  std::size_t Bytes();
   // The oldest steps go when the kept ones would hold more than this.
   static constexpr std::size_t kMaxBytes = std::size_t{48} << 20;
 
  private:
   // Runs first..first+runs-1, the book-wide values, and how many runs the book held.
   struct State {
+    // A run's text in two parts: the header, which every run repeats and a
+    // change of parameters alone changes, and the run's records.
+    struct Run {
+      SharedText header;
+      SharedText records;
+    };
     int first = 1;
-    std::vector<std::string> texts;  // one for each run
+    std::vector<Run> runs;
     LevelingParameters params;
     AdjustmentValues adjustment;
     float stadiaFactor = 100.0f;  // the unit switch changes it
@@ -82,14 +89,17 @@ class History {
     int otherRuns;  // how many runs the step's range holds on this side
     int viewRun;    // where the step happened
     int viewPage;
-    std::size_t Bytes() const;
+    std::size_t Bytes() const {
+      return sizeof(Step) + name.capacity() + state.runs.capacity() * sizeof(State::Run);
+    }
   };
   struct Pending {
     StepKind kind;
     State before;
   };
 
-  State Capture(int first, int runs) const;
+  State Capture(int first, int runs);
+  static bool SameRuns(const State& a, const State& b);
   void Restore(const State& state, int currentRuns, int viewRun, int viewPage);
   // Steps from the start of the history: where the book is now.
   long long Position() const { return dropped_ + static_cast<long long>(undo_.size()); }
@@ -105,7 +115,7 @@ class History {
   int depth_ = 0;
   long long dropped_ = 0;               // steps let go at the bottom of the undo list
   std::optional<long long> saved_ = 0;  // where the book on disk is; none when it is nowhere in the history
-  std::size_t bytes_ = 0;
+  TextPool texts_;                      // the run texts of every state, each kept once
 };
 
 }  // namespace kemvot

@@ -180,6 +180,21 @@ TEST_F(Undo, EveryKindOfStepGoesBackAndForthExactly) {
   }
 }
 
+// Steps that change the parameters alone keep the records of the runs once.
+TEST_F(Undo, StepsShareTheRunsTheyDidNotChange) {
+  Start(1);
+  TypeThreeWire(300);
+  for (const char* crew : {"A", "AB", "ABC", "ABCD"}) {
+    history.Begin(StepKind::kParameters);
+    EditParams(book, [&](LevelingParameters& p) { p.Crew = crew; });
+    ASSERT_TRUE(history.End());
+  }
+  EXPECT_LT(history.Bytes(), 2 * DataFileText(book).size());
+  while (history.Undo()) {
+  }
+  EXPECT_EQ(book.Params().Crew, "");
+}
+
 TEST_F(Undo, ACommandThatChangesNothingIsNoStep) {
   Start(1);
   TypeThreeWire(2);
