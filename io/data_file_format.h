@@ -9,6 +9,9 @@
 
 namespace kemvot {
 
+// The header: one line of values, then the five header texts.
+inline constexpr int kHeaderLines = 6;
+
 // An empty header text is written as this word.
 inline constexpr std::string_view kNotApplicable = "N/A";
 // The footer of a run ended without an ending elevation ends the run in the
