@@ -2,7 +2,9 @@
 
 #include <QFont>
 #include <QLabel>
+#include <optional>
 
+#include "core/closure_verdict.h"
 #include "core/page_checks.h"
 #include "ui/flow_layout.h"
 #include "ui/readable_colour.h"
@@ -38,11 +40,13 @@ ChecksStrip::ChecksStrip(QWidget* parent)
     : QWidget(parent),
       lblPageCheck_(new QLabel(this)),
       lblDistances_(new QLabel(this)),
-      lblImbalance_(new QLabel(this)) {
+      lblImbalance_(new QLabel(this)),
+      lblClosure_(new QLabel(this)) {
   setObjectName(QStringLiteral("ChecksStrip"));
   lblPageCheck_->setObjectName(QStringLiteral("lblPageCheck"));
   lblDistances_->setObjectName(QStringLiteral("lblDistances"));
   lblImbalance_->setObjectName(QStringLiteral("lblImbalance"));
+  lblClosure_->setObjectName(QStringLiteral("lblClosure"));
   // Each figure whole: what does not fit beside the others goes on a line below.
   auto* layout = new FlowLayout(this);
   layout->setContentsMargins(4, 0, 4, 0);
@@ -60,6 +64,9 @@ ChecksStrip::ChecksStrip(QWidget* parent)
   layout->addWidget(lblPageCheck_, 1);
   layout->addWidget(lblDistances_);
   layout->addWidget(lblImbalance_);
+  lblClosure_->setToolTip(QStringLiteral(
+      "The closure against its allowable error, and the best order of accuracy it keeps within."));
+  layout->addWidget(lblClosure_);
 }
 
 QColor ChecksStrip::MarkColour(const QPalette& palette) {
@@ -76,6 +83,9 @@ void ChecksStrip::Refresh(const FieldBook& book) {
 void ChecksStrip::Fill(const FieldBook& book) {
   const int run = book.Store().RunIndex();
   const int decimals = book.Decimals();
+  const std::optional<ClosureVerdict> verdict = ClosureVerdictOf(book, book.CurRun());
+  lblClosure_->setText(verdict ? Q(VerdictText(*verdict)) : QString());
+  Mark(lblClosure_, verdict && !verdict->within);
   if (!book.CurRun().StartElevCell) {
     // Nothing typed in the run yet.
     lblPageCheck_->clear();

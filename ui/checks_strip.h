@@ -1,7 +1,8 @@
 #pragma once
-// A quiet line under the page: the page check of the page shown and the
-// running sight distances of its run. The accumulated imbalance, and a page
-// that does not add up, take the colour of the book's error marks.
+// A quiet line under the page: the page check of the page shown, the
+// running sight distances of its run and the verdict on its closure. The
+// accumulated imbalance, a page that does not add up and a closure that
+// exceeds its allowable error take the colour of the book's error marks.
 
 #include <QColor>
 #include <QPalette>
@@ -26,6 +27,7 @@ class ChecksStrip : public QWidget {
   QLabel* PageCheckLabel() const { return lblPageCheck_; }
   QLabel* DistancesLabel() const { return lblDistances_; }
   QLabel* ImbalanceLabel() const { return lblImbalance_; }
+  QLabel* ClosureLabel() const { return lblClosure_; }
 
   // The colour of a figure that needs the surveyor's eye: the error marks' hue, readable on the strip.
   static QColor MarkColour(const QPalette& palette);
@@ -40,6 +42,7 @@ class ChecksStrip : public QWidget {
   QLabel* lblPageCheck_;
   QLabel* lblDistances_;
   QLabel* lblImbalance_;
+  QLabel* lblClosure_;
 };
 
 }  // namespace kemvot

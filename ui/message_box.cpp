@@ -108,16 +108,6 @@ std::optional<QString> MessageBox::OpenDataFile(QWidget* parent) {
   return dialog.selectedFiles().first();
 }
 
-std::optional<QString> MessageBox::ExportPdfFile(QWidget* parent, const QString& proposedName) {
-  std::optional<QString> queued;
-  if (QueuedFile(queued)) return queued;
-  if (State().headless) return std::nullopt;
-  const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Export PDF"), proposedName,
-                                                    QStringLiteral("PDF files (*.pdf)"));
-  if (path.isEmpty()) return std::nullopt;
-  return path;
-}
-
 std::optional<QString> MessageBox::SaveDataFile(QWidget* parent, const QString& proposedName) {
   std::optional<QString> queued;
   if (QueuedFile(queued)) return queued;
@@ -130,6 +120,16 @@ std::optional<QString> MessageBox::SaveDataFile(QWidget* parent, const QString& 
   dialog.selectFile(proposedName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
+}
+
+std::optional<QString> MessageBox::SaveFile(QWidget* parent, const QString& title, const QString& filter,
+                                            const QString& proposedName) {
+  std::optional<QString> queued;
+  if (QueuedFile(queued)) return queued;
+  if (State().headless) return std::nullopt;
+  const QString path = QFileDialog::getSaveFileName(parent, title, proposedName, filter);
+  if (path.isEmpty()) return std::nullopt;
+  return path;
 }
 
 std::optional<QFont> MessageBox::ChooseFont(QWidget* parent, const QFont& preset) {

@@ -10,6 +10,7 @@
 
 #include "commands/cell_editing.h"
 #include "commands/window_settings.h"
+#include "core/closure_verdict.h"
 #include "ui/fonts.h"
 #include "ui/readable_colour.h"
 
@@ -22,8 +23,8 @@ constexpr int kLinePitch = 20;
 constexpr int kLines = 24;
 // Column rules just left of the cells' columns; the binding closes the last.
 constexpr int kColumnRules[] = {70, 135, 200, 265, 331, 400, 465, kBinding};
-// The notes page: every note and the closure footer, in either method.
-constexpr int kNotesLeft = kBinding + 4;
+// The notes page, clear of the fold's shadow: every note and the closure footer, in either method.
+constexpr int kNotesLeft = kBinding + 10;
 constexpr int kNotesRight = kPanelWidth - 8;
 constexpr int kHeadingTop = 4;
 
@@ -191,13 +192,19 @@ void PageView::PaintCellAtDesign(QPainter& p, const TCustLabel& cell, const TCus
   const int kind = KindIndex(cell);
   const QString text = QString::fromStdString(cell.text);
   const int flags = Flags(cell);
+  p.setFont(FontFitting(kind, text, rect, flags));
+  // A footer over its allowable error stands out, light on the marks' colour behind its text.
+  const bool exceeded = cell.kind == kClosure && IsExceededFooter(book_, cell);
   if (&cell == selected) {
     p.fillRect(rect, SelectedBackground());
     p.setPen(SelectedText());
+  } else if (exceeded) {
+    const QRect behind = p.fontMetrics().boundingRect(rect, flags, text).adjusted(-2, 0, 2, 0) & rect;
+    p.fillRect(behind, TextColour(kExceededClosure.fill));
+    p.setPen(ColourOf(kExceededClosure.text));
   } else {
     p.setPen(colours_[kind]);
   }
-  p.setFont(FontFitting(kind, text, rect, flags));
   p.drawText(rect, flags, text);
 }
 
