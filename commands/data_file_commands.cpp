@@ -109,18 +109,21 @@ LoadResult OpenChosenRun(FieldBook& book, DataFileNames& names, const std::strin
   return result;
 }
 
-bool RecoverAtStartUp(FieldBook& book, DataFileNames& names, const std::string& folder) {
+bool RecoverAtStartUp(FieldBook& book, DataFileNames& names, const std::vector<std::string>& folders,
+                      RecoveryCopy* recovery) {
   BookWindow& window = book.Window();
-  for (const RecoveryCopy::Found& found : RecoveryCopy::LeftBehind(folder)) {
-    const bool recovered =
-        window.ConfirmYesNo("Unsaved readings were found from an earlier session; recover them (Y/N)?") &&
-        RecoveryCopy::Recover(book, found.path);
-    // Recovered or declined, it is done with: this session keeps its own copy.
-    std::error_code ec;
-    std::filesystem::remove(found.path, ec);
-    if (!recovered) continue;
+  for (const RecoveryCopy::Found& found : RecoveryCopy::LeftBehind(folders)) {
+    const bool taken =
+        window.ConfirmYesNo("Unsaved readings were found from an earlier session; recover them (Y/N)?");
+    const bool recovered = taken && RecoveryCopy::Recover(book, found.path);
+    if (!recovered) {
+      if (!taken) RecoveryCopy::Discard(found);  // declined; one that can't be read stays
+      continue;
+    }
     names = DataFileNames{};
     names.FileName = found.dataFile;
+    // Done with once this session's own copy holds the book.
+    if (!recovery || recovery->Snapshot(book, names.FileName)) RecoveryCopy::Discard(found);
     EnableLoadedBookCommands(window);
     window.SetWindowCaption(WindowCaption(found.dataFile.empty() ? book.Params().RunName : found.dataFile));
     window.SetPrompt(book.Prompt(book.CurRun().WireState, PromptStyle::kEntry));

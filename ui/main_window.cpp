@@ -47,7 +47,7 @@ TfrmLevel::TfrmLevel(MainWindowFiles files, QWidget* parent)
       paramsModel_(book_, names_.FileName, ParamsDialogFiles{files_.settingsPath, {}}),
       adjustModel_(book_),
       insertModel_(book_),
-      recovery_(files_.recoveryFolder.empty() ? nullptr : std::make_unique<RecoveryCopy>(files_.recoveryFolder)) {
+      recovery_(files_.recoveryFolder.empty() ? nullptr : std::make_unique<RecoveryCopy>(files_.RecoveryFolders())) {
   setObjectName(QStringLiteral("frmLevel"));
   setWindowTitle(QStringLiteral("Kem Vot"));
   setMinimumSize(kMinWindowWidth, kMinWindowHeight);
@@ -248,7 +248,7 @@ void TfrmLevel::RunCommand(F&& command, Keeps keeps) {
 bool TfrmLevel::OfferRecovery() {
   if (!recovery_) return false;
   bool recovered = false;
-  RunCommand([&] { recovered = RecoverAtStartUp(book_, names_, files_.recoveryFolder); });
+  RunCommand([&] { recovered = RecoverAtStartUp(book_, names_, files_.RecoveryFolders(), recovery_.get()); });
   return recovered;
 }
 

@@ -129,7 +129,9 @@ TEST(ReplaceFile, TemporariesLeftByACrashDoNotBlockASave) {
   for (const std::string& name : left) dir.Write(name, "crash");
   ASSERT_TRUE(ReplaceFileContents(dir.File("a.VOT"), "saved"));
   EXPECT_EQ(dir.Read("a.VOT"), "saved");
-  EXPECT_EQ(Entries(dir.Path()).size(), left.size() + 1);
+  // Our own kind, which no running save holds, is cleared away; the rest is not ours to touch.
+  EXPECT_EQ(Entries(dir.Path()).size(), left.size() - 2 + 1);
+  EXPECT_FALSE(std::filesystem::exists(dir.File(".kv-aaaaaa.tmp")));
 }
 
 TEST(ReplaceFile, AFailedWriteRemovesItsTemporaryAndKeepsTheOldFile) {
