@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "io/file_errors.h"
 #include "io/replace_file.h"
 
 namespace kemvot {
@@ -17,8 +18,9 @@ std::string RunNameOf(const std::string& path) {
 }  // namespace
 
 bool SaveDataFile(FieldBook& book, const std::string& path) {
-  if (!ReplaceFileContents(path, DataFileText(book))) {
-    book.Window().ShowError("Error writing data file");
+  std::string reason;
+  if (!ReplaceFileContents(path, DataFileText(book), &reason)) {
+    book.Window().ShowError(WithFileReason("Error writing data file", path, reason));
     return false;
   }
   book.Dirty = false;
@@ -29,12 +31,12 @@ bool SaveDataFile(FieldBook& book, const std::string& path) {
 LoadResult OpenDataFile(FieldBook& book, const std::string& path, const std::string& captionName) {
   BookWindow& window = book.Window();
   book.DeallocateLabels();
-  std::string bytes;
+  std::string bytes, reason;
   LoadResult result = LoadResult::kUnreadable;
-  if (ReadFileContents(path, bytes))
+  if (ReadFileContents(path, bytes, &reason))
     result = LoadDataFile(book, bytes);
   else
-    window.ShowError("Error reading data file");
+    window.ShowError(WithFileReason("Error reading data file", path, reason));
   // A cleared book holds nothing to save: a later save question must not
   // offer to write the empty book over a file.
   book.Dirty = false;

@@ -36,7 +36,8 @@ std::string FileErrorReason(int error) {
 }
 
 std::string WithFileReason(const std::string& sentence, const std::string& path, const std::string& reason) {
-  return reason.empty() ? sentence : sentence + " - " + path + ": " + reason;
+  if (reason.empty()) return sentence;
+  return path.empty() ? sentence + " - " + reason : sentence + " - " + path + ": " + reason;
 }
 
 }  // namespace kemvot

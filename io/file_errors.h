@@ -10,7 +10,8 @@ namespace kemvot {
 // The words for an errno value.
 std::string FileErrorReason(int error);
 
-// "<sentence> - <path>: <reason>", or the sentence alone when no reason is known.
+// "<sentence> - <path>: <reason>"; without a path "<sentence> - <reason>", and
+// the sentence alone when no reason is known.
 std::string WithFileReason(const std::string& sentence, const std::string& path, const std::string& reason);
 
 }  // namespace kemvot

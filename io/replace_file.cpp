@@ -70,7 +70,10 @@ bool SyncFolder(const std::string& folder) {
 }  // namespace
 
 bool ReplaceFileContents(const std::string& path, std::string_view bytes, std::string* reason) {
-  if (path.empty()) return Fail(reason, ENOENT);
+  if (path.empty()) {
+    if (reason) *reason = "no file name";
+    return false;
+  }
   fs::path target(path);
   if (!FollowLinks(target)) return Fail(reason, errno);
   const std::string targetName = target.string();
@@ -93,7 +96,11 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes, std::s
   RemoveStaleTemporaryFiles(folder);
   std::string temp;
   const int fd = CreateTemporaryFile(folder, keep, temp);
-  if (fd < 0) return Fail(reason, errno);
+  if (fd < 0) {
+    if (errno != ENOENT) return Fail(reason, errno);
+    if (reason) *reason = "no such folder";
+    return false;
+  }
   bool ok = WriteAll(fd, bytes);
   if (ok && exists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
     (void)::fchown(fd, old.st_uid, old.st_gid);  // keep the owner where allowed

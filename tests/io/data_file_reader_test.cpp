@@ -157,13 +157,16 @@ TEST_F(DataFileReader, TheHeaderFieldsReadBeforeTheDamageAreTaken) {
 }
 
 TEST_F(DataFileReader, AFileThatCannotBeReadLeavesTheBookCleared) {
-  for (const std::string& path : {folder.File("missing.VOT"), folder.Path().string()}) {
+  struct Case {
+    std::string path, reason;
+  } cases[] = {{folder.File("missing.VOT"), "no such file"}, {folder.Path().string(), "a folder, not a file"}};
+  for (const auto& [path, reason] : cases) {
     SCOPED_TRACE(path);
     TypeThreeWire(1);
     book.Dirty = true;
     window.errors.clear();
     EXPECT_EQ(OpenDataFile(book, path), LoadResult::kUnreadable);
-    EXPECT_EQ(window.errors, std::vector<std::string>{"Error reading data file"});
+    EXPECT_EQ(window.errors, std::vector<std::string>{"Error reading data file - " + path + ": " + reason});
     ExpectCleared();
   }
 }
