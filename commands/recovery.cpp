@@ -156,7 +156,8 @@ bool RecoveryCopy::WriteSnapshot(const std::string& copy) {
     const std::string& folder = folders_[i];
     const fs::path next = fs::path(folder) / (id_ + std::string(kSuffix));
     std::error_code ec;
-    fs::create_directories(folder, ec);
+    // Made private: the copies are the user's unsaved work, and one folder may be in /var/tmp.
+    if (fs::create_directories(folder, ec)) fs::permissions(folder, fs::perms::owner_all, ec);
     if (!IsOwnFolder(folder)) {
       failed(folder, ec ? FileErrorReason(ec.value()) : "not a folder of this user's own");
       continue;
