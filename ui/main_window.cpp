@@ -47,7 +47,8 @@ TfrmLevel::TfrmLevel(MainWindowFiles files, QWidget* parent)
       paramsModel_(book_, names_.FileName, ParamsDialogFiles{files_.settingsPath, {}}),
       adjustModel_(book_),
       insertModel_(book_),
-      recovery_(files_.recoveryFolder.empty() ? nullptr : std::make_unique<RecoveryCopy>(files_.RecoveryFolders())) {
+      recovery_(files_.recoveryFolder.empty() ? nullptr
+                                              : std::make_unique<RecoveryCopy>(files_.RecoveryFolders())) {
   setObjectName(QStringLiteral("frmLevel"));
   setWindowTitle(QStringLiteral("Kem Vot"));
   setMinimumSize(kMinWindowWidth, kMinWindowHeight);

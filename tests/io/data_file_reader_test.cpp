@@ -160,7 +160,8 @@ TEST_F(DataFileReader, TheHeaderFieldsReadBeforeTheDamageAreTaken) {
 TEST_F(DataFileReader, AFileThatCannotBeReadLeavesTheBookCleared) {
   struct Case {
     std::string path, reason;
-  } cases[] = {{folder.File("missing.VOT"), "no such file"}, {folder.Path().string(), "a folder, not a file"}};
+  } cases[] = {{folder.File("missing.VOT"), "no such file"},
+               {folder.Path().string(), "a folder, not a file"}};
   for (const auto& [path, reason] : cases) {
     SCOPED_TRACE(path);
     TypeThreeWire(1);
@@ -206,9 +207,10 @@ TEST_F(DataFileReader, ReadsWindowsLineEndsAndAFinalLineWithoutOne) {
     FieldBook loaded(otherWindow);
     if (text == cut) {
       EXPECT_EQ(LoadText(loaded, text), LoadResult::kPartlyLoaded);
-      EXPECT_EQ(otherWindow.errors,
-                std::vector<std::string>{"The data file was not loaded completely: line " + lastLine +
-                                         " has no line end and may have been cut short. Its readings were kept."});
+      EXPECT_EQ(
+          otherWindow.errors,
+          std::vector<std::string>{"The data file was not loaded completely: line " + lastLine +
+                                   " has no line end and may have been cut short. Its readings were kept."});
     } else {
       EXPECT_EQ(LoadText(loaded, text), LoadResult::kLoaded);
       EXPECT_TRUE(otherWindow.errors.empty());
@@ -223,8 +225,9 @@ TEST_F(DataFileReader, ReadsWindowsLineEndsAndAFinalLineWithoutOne) {
 TEST_F(DataFileReader, AFileCutInItsLastNumberSaysSoAndKeepsItsReadings) {
   const std::string cut = kHeader + "5.120 4.870 4.620\n-notes-\n\n3.980 3.720 3.";
   EXPECT_EQ(LoadText(cut), LoadResult::kPartlyLoaded);
-  EXPECT_EQ(window.errors, std::vector<std::string>{"The data file was not loaded completely: line 10 has no line "
-                                                    "end and may have been cut short. Its readings were kept."});
+  EXPECT_EQ(window.errors,
+            std::vector<std::string>{"The data file was not loaded completely: line 10 has no line "
+                                     "end and may have been cut short. Its readings were kept."});
   EXPECT_EQ(Run().WireCellCount(), 6);
   EXPECT_TRUE(DataFileText(book).ends_with("\n"));
 }

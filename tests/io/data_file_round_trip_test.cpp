@@ -180,9 +180,9 @@ TEST_F(DataFileRoundTrip, ATypedNoteComesBackAsShown) {
   struct Case {
     std::string typed, shown;
   } cases[] = {
-      {"nail  ", "nail  "}, {"  east  ", "  east  "}, {"tab\tend\t", "tab\tend\t"}, {" ", " "},
-      {"cr\r", "cr "},      {"a\nb", "a b"},         {"a\r\nb", "a  b"},          {"bell\x07", "bell "},
-      {"x\x7f", "x "},
+      {"nail  ", "nail  "}, {"  east  ", "  east  "}, {"tab\tend\t", "tab\tend\t"},
+      {" ", " "},           {"cr\r", "cr "},          {"a\nb", "a b"},
+      {"a\r\nb", "a  b"},   {"bell\x07", "bell "},    {"x\x7f", "x "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.typed));

@@ -141,8 +141,8 @@ TEST_F(DataFileWriter, AFolderThatCannotBeWrittenKeepsTheOldFile) {
   book.Dirty = true;
   EXPECT_FALSE(SaveDataFile(book, folder.File("a.VOT")));
   fs::permissions(folder.Path(), fs::perms::owner_all);
-  EXPECT_EQ(window.errors,
-            std::vector<std::string>{"Error writing data file - " + folder.File("a.VOT") + ": permission refused"});
+  EXPECT_EQ(window.errors, std::vector<std::string>{"Error writing data file - " + folder.File("a.VOT") +
+                                                    ": permission refused"});
   EXPECT_TRUE(book.Dirty);
   EXPECT_EQ(folder.Read("a.VOT"), "old");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"a.VOT"});

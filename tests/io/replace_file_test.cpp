@@ -254,7 +254,8 @@ TEST_F(OpenSpecialFile, APipeOrADeviceIsAnErrorAtOnce) {
     window.errors.clear();
     EXPECT_EQ(OpenDataFile(book, path), LoadResult::kUnreadable);
     ASSERT_EQ(window.errors.size(), 1u);
-    EXPECT_TRUE(window.errors[0].starts_with("Error reading data file - " + path + ": a ")) << window.errors[0];
+    EXPECT_TRUE(window.errors[0].starts_with("Error reading data file - " + path + ": a "))
+        << window.errors[0];
   }
 }
 
