@@ -38,7 +38,7 @@ std::string BookFile(int runs) {
 using bench::HeapInUse;
 
 void BM_PageTurnFullRunPainted(benchmark::State& state) {
-  TfrmLevel window(MainWindowFiles{BookFile(1) + ".ini", {}, {}});
+  TfrmLevel window(MainWindowFiles{BookFile(1) + ".ini", {}});
   window.OpenAtStartUp(QString::fromStdString(BookFile(1)));
   if (window.Book().Store().PageCount() != 500) state.SkipWithError("the run did not load whole");
   window.GoLastPage();
@@ -59,7 +59,7 @@ BENCHMARK(BM_PageTurnFullRunPainted)->Unit(benchmark::kMillisecond);
 
 // The painting alone, for comparison with the turn.
 void BM_PaintPage(benchmark::State& state) {
-  TfrmLevel window(MainWindowFiles{BookFile(1) + ".ini", {}, {}});
+  TfrmLevel window(MainWindowFiles{BookFile(1) + ".ini", {}});
   window.OpenAtStartUp(QString::fromStdString(BookFile(1)));
   QImage image(kPanelWidth, kPanelHeight, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
@@ -88,7 +88,7 @@ void BM_OpenLargestBookInWindow(benchmark::State& state) {
   const std::string path = BookFile(bench::kRuns);
   for (auto _ : state) {
     state.PauseTiming();
-    auto window = std::make_unique<TfrmLevel>(MainWindowFiles{path + ".ini", {}, {}});
+    auto window = std::make_unique<TfrmLevel>(MainWindowFiles{path + ".ini", {}});
     window->show();
     QCoreApplication::processEvents();
     state.ResumeTiming();
@@ -115,7 +115,7 @@ void BM_MemoryLargestBookInWindow(benchmark::State& state) {
       state.counters["core_MB"] = static_cast<double>(HeapInUse() - before) / (1 << 20);
     }
     before = HeapInUse();
-    auto window = std::make_unique<TfrmLevel>(MainWindowFiles{path + ".ini", {}, {}});
+    auto window = std::make_unique<TfrmLevel>(MainWindowFiles{path + ".ini", {}});
     const std::size_t empty = HeapInUse();
     window->OpenAtStartUp(QString::fromStdString(path));
     window->show();
@@ -129,7 +129,7 @@ BENCHMARK(BM_MemoryLargestBookInWindow)->Iterations(1)->Unit(benchmark::kMillise
 
 // A full 500-page run in a shown window, on its last page.
 std::unique_ptr<TfrmLevel> FullRunWindow(benchmark::State& state) {
-  auto window = std::make_unique<TfrmLevel>(MainWindowFiles{BookFile(1) + ".ini", {}, {}});
+  auto window = std::make_unique<TfrmLevel>(MainWindowFiles{BookFile(1) + ".ini", {}});
   window->OpenAtStartUp(QString::fromStdString(BookFile(1)));
   if (window->Book().Store().PageCount() != 500) state.SkipWithError("the run did not load whole");
   window->GoLastPage();

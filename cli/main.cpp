@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/network_command.h"
 #include "commands/data_file_commands.h"
 #include "core/field_book.h"
 #include "io/checks_table.h"
@@ -27,7 +28,8 @@ namespace {
 const char* const kUsage =
     "usage: kemvot-cli table FILE.VOT\n"
     "       kemvot-cli checks FILE.VOT\n"
-    "       kemvot-cli report FILE.VOT [--pdf OUT.pdf] [--date TEXT]";
+    "       kemvot-cli report FILE.VOT [--pdf OUT.pdf] [--date TEXT]\n"
+    "       " KEMVOT_NETWORK_USAGE;
 
 const char* const kHelpAfterUsage =
     "\n"
@@ -39,19 +41,28 @@ const char* const kHelpAfterUsage =
     "        of every run to standard output as CSV. The first column, kind, is\n"
     "        \"page\" or \"run\"; each kind leaves the other's columns empty:\n"
     "          kind,run,page,sum_bs,sum_fs,difference,elevation_difference,agrees,\n"
-    "          total_bs_distance,total_fs_distance,imbalance,total_length\n"
+    "          total_bs_distance,total_fs_distance,imbalance,total_length,\n"
+    "          closure,allowable_error,closure_within,order_met\n"
     "        A page line sums the backsights (means in three-wire) and foresights\n"
     "        of the set-ups whose backsight is on the page; difference is sum_bs -\n"
     "        sum_fs, elevation_difference the last elevation less the first, agrees\n"
     "        yes or no. A run line follows the run's pages with its stadia distances\n"
     "        (empty in single-wire leveling, which measures none), imbalance = bs -\n"
     "        fs and total_length = bs + fs. Only set-ups whose foresight is whole\n"
-    "        count; sums are exact to the digits shown.\n"
+    "        count; sums are exact to the digits shown. A closed run's line ends\n"
+    "        with its closure and allowable error as its footer shows them, whether\n"
+    "        the closure is within it (yes or no) and the best order whose allowable\n"
+    "        error it keeps within (1st, 2nd, 3rd or none); empty for a run that is\n"
+    "        not closed.\n"
     "report  writes the level run report, the detail report then the bench-mark\n"
     "        summary, as plain text to standard output: letter pages of 72 units an\n"
     "        inch with six lines an inch, separated by a form feed. --pdf writes it\n"
     "        as a PDF file instead; --date puts TEXT in the heading in place of the\n"
     "        current date and time.\n"
+    "network adjusts the runs of the files as a level network by least squares\n"
+    "        and writes the points, the lines and the fit as CSV; see the manual.\n"
+    "        Exit status 1 also when a point is not connected to a held point or\n"
+    "        no line remains.\n"
     "\n"
     "Messages the program would show go to standard error.\n"
     "\n"
@@ -209,6 +220,8 @@ int main(int argc, char** argv) {
     return kemvot::TableCommand(argv[2], kemvot::WriteStationTable, "table");
   if (argc == 3 && std::strcmp(argv[1], "checks") == 0)
     return kemvot::TableCommand(argv[2], kemvot::WriteChecksTable, "checks");
+  if (argc >= 2 && std::strcmp(argv[1], "network") == 0)
+    return kemvot::NetworkCommand(std::vector<std::string>(argv + 2, argv + argc));
   if (argc >= 3 && std::strcmp(argv[1], "report") == 0) {
     const auto args = kemvot::ParseReportArgs(std::vector<std::string>(argv + 2, argv + argc));
     if (args) return kemvot::Report(argc, argv, *args);

@@ -109,7 +109,10 @@ bool SplitRun(FieldBook& book, DataFileNames&, const std::string& scratchPath) {
   const TLevelRun& first = store.LevelRuns(heldRun);
   TLevelRun& rest = store.LevelRuns(heldRun + 1);
   const std::string handedOn = book.ClosingElevation(first);
-  const bool restClosed = book.IsClosed(rest);
+  // A run left open before a continuation ends on the footer of an
+  // unadjusted end, which has no ending elevation to close the rest on.
+  const bool restClosed =
+      book.IsClosed(rest) && EndingElevationOf(TextOf(rest.CellAt(rest.EntryPage, rest.EntryRow, slClosure))) != "0";
   book.ShowRunPage(heldRun + 1, rest.EntryPage);
   if (rest.StartElevCell) book.SetReadingText(rest.StartElevCell, handedOn);
   book.Recalculate();

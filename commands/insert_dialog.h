@@ -7,10 +7,13 @@
 namespace kemvot {
 
 class FieldBook;
+class History;
 
 class InsertDialog {
  public:
   explicit InsertDialog(FieldBook& book) : book_(book) {}
+  // Each reading inserted becomes one step of `history`.
+  void SetHistory(History* history) { history_ = history; }
 
   std::string edData;
 
@@ -21,6 +24,7 @@ class InsertDialog {
 
  private:
   FieldBook& book_;
+  History* history_ = nullptr;
   bool inKeyPress_ = false;  // a message box may let Enter in again
 };
 

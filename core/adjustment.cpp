@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/closure_verdict.h"
 #include "core/field_book.h"
 
 namespace kemvot {
@@ -13,13 +14,6 @@ namespace kemvot {
 namespace {
 const char* const kIncomplete = "Can't adjust Level Run - incomplete turning point data";
 
-// Allowable error coefficient: feet per root mile, or metres per root kilometre.
-long double AllowableCoefficient(int order, int measureType) {
-  static constexpr long double kEnglish[] = {0.012L, 0.025L, 0.05L, 0.05L};
-  static constexpr long double kMetric[] = {0.003L, 0.006L, 0.012L, 0.012L};
-  if (order < 0 || order > 3) order = 3;
-  return measureType == 1 ? kMetric[order] : kEnglish[order];
-}
 // What spreading a misclosure and footing a run write into the run, kept so
 // that an adjustment that fails half-way leaves the run as it was.
 class AdjustedCells {
@@ -133,9 +127,8 @@ bool FieldBook::AdjustFooter() {
   TLevelRun& run = CurRun();
   const int page = run.EntryPage, row = run.EntryRow;
   try {
-    const long double distance = params_.LevelMethod == 1 ? run.TotalDistance : adjustment_.AdjTotalDistance;
-    const long double inUnits = params_.MeasureType == 1 ? distance * 0.001L : distance * (1.0L / 5280.0L);
-    const std::string allowable = Format(AllowableCoefficient(params_.LevelOrder, params_.MeasureType) * std::sqrt(inUnits));
+    const std::string allowable =
+        Format(AllowableError(params_.LevelOrder, params_.MeasureType, ClosureDistance(*this, run)));
     const std::string closure = Format(ValueAt(page, row, slElev) - ValueAt(page, row, slAdjElev));
     const std::string ending = Format(ValueOf(adjustment_.EndElevText));
     SetTextAt(page, row, slClosure, "Elev= " + ending + " Closure= " + closure + " Allow err= " + allowable);

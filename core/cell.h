@@ -32,6 +32,13 @@ inline constexpr Rgb kBlue{0, 0, 255};
 inline constexpr Rgb kRed{255, 0, 0};
 inline constexpr Rgb kGrey{128, 128, 128};
 
+// A footer whose closure is larger than its allowable error stands out: its
+// text, unchanged, on a fill of the error marks' colour.
+struct Highlight {
+  Rgb text, fill;
+};
+inline constexpr Highlight kExceededClosure{{255, 255, 255}, kRed};
+
 struct CellLooks {
   Rgb colour;
   int fontSizeOffset;  // added to the display font size
@@ -107,5 +114,9 @@ inline void SetText(TCustLabel* c, std::string text) {
 inline bool IsClosingText(std::string_view closure) {
   return closure.size() > 4 && closure.substr(0, 4) == "Elev";
 }
+// The footer of a run ended without an ending elevation (a held point, or a
+// run the surveyor went on from without closing): it ends the run, yet
+// states no closure.
+inline constexpr std::string_view kUnadjustedFooter = "Elev= 0 Closure= 0 Allow Err= 0";
 
 }  // namespace kemvot

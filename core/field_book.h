@@ -136,6 +136,8 @@ class FieldBook {
   bool StartAnotherRun();
   // The run's last sight is whole (or nothing of a sight is taken yet).
   bool EndsOnWholeSight() const;
+  // The current run ends on a whole foresight: it can be adjusted.
+  bool EndsOnCompleteForesight() const;
 
   // --- navigation through the whole book ---
   // Hides the page shown and shows `page` of run `runIndex`, which becomes current.
@@ -186,7 +188,6 @@ class FieldBook {
   RowRef PreviousRow(int page, int row) const;
   static int LineTop(int line) { return 20 * line + 4; }
 
-  bool EndsOnCompleteForesight() const;
   void RollBackLastReading();
   void RollBackPage();
   // Spreads EndElevText - the last elevation over the stations after the bench

@@ -1,6 +1,7 @@
 #include "core/level_run.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "core/leveling_method.h"
 
@@ -87,6 +88,27 @@ void TLevelRun::Reset(bool threeWire) {
   TotalDistance = 0;
   EntryPage = TPBase = EntryLine = EntryRow = StationCount = ShownPage = 1;
   WireState = threeWire ? 4 : 2;
+}
+
+void TLevelRun::Swap(TLevelRun& other) noexcept {
+  std::swap(StartElevCell, other.StartElevCell);
+  std::swap(TotalDistance, other.TotalDistance);
+  std::swap(EntryPage, other.EntryPage);
+  std::swap(TPBase, other.TPBase);
+  std::swap(EntryLine, other.EntryLine);
+  std::swap(EntryRow, other.EntryRow);
+  std::swap(StationCount, other.StationCount);
+  std::swap(WireState, other.WireState);
+  std::swap(ShownPage, other.ShownPage);
+  std::swap(pages_, other.pages_);
+  std::swap(rowsPerPage_, other.rowsPerPage_);
+  std::swap(readings_, other.readings_);
+  std::swap(startElevOwned_, other.startElevOwned_);
+}
+
+void TLevelRun::Retag(int runNumber) {
+  for (std::size_t i = 0; i < readings_.size(); ++i)
+    readings_[i]->tag = runNumber * 1000 + static_cast<int>(i) + 1;
 }
 
 }  // namespace kemvot

@@ -103,6 +103,10 @@ class TLevelRun {
   // Destroys every cell, frees the page table and sets the counters of an
   // empty run: the first reading is the backsight on the bench mark.
   void Reset(bool threeWire);
+  // Exchanges everything with `other`, cells and counters, without copying a cell.
+  void Swap(TLevelRun& other) noexcept;
+  // Gives the readings the tags of run `runNumber`, after the run moved to that place.
+  void Retag(int runNumber);
 
   float TotalDistance = 0;
   int EntryPage = 1;

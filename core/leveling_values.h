@@ -27,12 +27,14 @@ struct LevelingParameters {
 
   int WireCount() const { return LevelMethod == 1 ? 3 : 1; }
   int RowsPerPage() const { return LevelMethod == 1 ? 6 : 12; }
+  friend bool operator==(const LevelingParameters&, const LevelingParameters&) = default;
 };
 
 struct AdjustmentValues {
   std::string EndElevText = "0";  // "0": no ending elevation
   float AdjTotalDistance = 0;     // typed in the dialog for single-wire runs
   int AdjustType = 0;             // 0 by total distance, 1 by number of turning points
+  friend bool operator==(const AdjustmentValues&, const AdjustmentValues&) = default;
 };
 
 }  // namespace kemvot

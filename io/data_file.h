@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/field_book.h"
 
@@ -19,6 +20,15 @@ enum class LoadResult {
 
 // The whole book as the text of its data file.
 std::string DataFileText(const FieldBook& book);
+
+// Run `n` of the book as a data file of its own: the header with the run's
+// starting elevation, then its records, written as a book's last run is.
+std::string RunText(const FieldBook& book, int n);
+
+// Replaces runs first..last with one run for each text of RunText, in order;
+// the runs after them follow them, renumbered. The parameters are the last
+// header's afterwards.
+LoadResult ReplaceRuns(FieldBook& book, int first, int last, const std::vector<std::string>& texts);
 
 // Clears the book and replays a data file's text into it. A damaged header
 // or a part left out is said in the book's error box.

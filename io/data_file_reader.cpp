@@ -328,13 +328,16 @@ std::string EndingElevationOf(std::string_view footer) {
   return words.size() > 1 ? std::string(words[1]) : "0";
 }
 
-LoadResult LoadDataFile(FieldBook& book, std::string_view text) {
-  struct ReplayingWhileLoading {
-    FieldBook& book;
-    explicit ReplayingWhileLoading(FieldBook& b) : book(b) { book.BeginReplay(); }
-    ~ReplayingWhileLoading() { book.EndReplay(); }
-  } replaying(book);
-  book.DeallocateLabels();
+namespace {
+struct ReplayingWhileLoading {
+  FieldBook& book;
+  explicit ReplayingWhileLoading(FieldBook& b) : book(b) { book.BeginReplay(); }
+  ~ReplayingWhileLoading() { book.EndReplay(); }
+};
+
+// The header, then the records, into the current run of a cleared book or of
+// runs made empty for them.
+LoadResult ReplayText(FieldBook& book, std::string_view text) {
   // Read in place when it is UTF-8 already: a copy of the largest book costs its size again.
   std::string converted;
   const std::string_view utf8 = TextAsUtf8(text, converted);
@@ -352,6 +355,42 @@ LoadResult LoadDataFile(FieldBook& book, std::string_view text) {
   book.ModifyLabelHeaders();
   if (!Replay(book, lines).Run()) return LoadResult::kPartlyLoaded;
   return CutAtTheEnd(book, utf8) ? LoadResult::kPartlyLoaded : LoadResult::kLoaded;
+}
+}  // namespace
+
+LoadResult LoadDataFile(FieldBook& book, std::string_view text) {
+  ReplayingWhileLoading replaying(book);
+  book.DeallocateLabels();
+  return ReplayText(book, text);
+}
+
+LoadResult ReplaceRuns(FieldBook& book, int first, int last, const std::vector<std::string>& texts) {
+  ReplayingWhileLoading replaying(book);
+  RunStore& store = book.Store();
+  const bool threeWire = book.Params().LevelMethod == 1;
+  // The runs after the replaced ones wait aside, cells and all.
+  const int count = store.RunCount();
+  const int after = count - last;
+  std::vector<TLevelRun> aside(static_cast<std::size_t>(after));
+  for (int i = 0; i < after; ++i) aside[static_cast<std::size_t>(i)].Swap(store.LevelRuns(last + 1 + i));
+  for (int n = first; n <= count; ++n) store.LevelRuns(n).Reset(threeWire);
+  store.SetRunCount(first);
+  store.SelectRun(first);
+  book.SelectedReading = 0;
+  LoadResult result = LoadResult::kLoaded;
+  for (const std::string& text : texts) {
+    if (&text != &texts.front() && !book.StartAnotherRun()) break;
+    if (ReplayText(book, text) != LoadResult::kLoaded) result = LoadResult::kPartlyLoaded;
+  }
+  const int made = store.RunCount() - first + 1;
+  if (made + after + first - 1 > kMaxRuns) return LoadResult::kPartlyLoaded;
+  store.SetRunCount(first + made - 1 + after);
+  for (int i = 0; i < after; ++i) {
+    TLevelRun& run = store.LevelRuns(first + made + i);
+    run.Swap(aside[static_cast<std::size_t>(i)]);
+    if (made != last - first + 1) run.Retag(first + made + i);
+  }
+  return result;
 }
 
 }  // namespace kemvot

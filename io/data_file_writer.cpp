@@ -26,8 +26,8 @@ std::string Word(std::string_view text, std::string_view fallback) {
 
 class Writer {
  public:
-  explicit Writer(const FieldBook& book)
-      : book_(book), wires_(book.WireCount()), rowsPerPage_(book.RowsPerPage()) {}
+  Writer(const FieldBook& book, int first, int last)
+      : book_(book), wires_(book.WireCount()), rowsPerPage_(book.RowsPerPage()), first_(first), last_(last) {}
 
   std::string Text() {
     std::vector<int> runs = RunsToWrite();
@@ -46,9 +46,9 @@ class Writer {
   // it is left out, unless the book holds nothing else.
   std::vector<int> RunsToWrite() const {
     std::vector<int> runs;
-    for (int r = 1; r <= book_.Store().RunCount(); ++r)
+    for (int r = first_; r <= last_; ++r)
       if (book_.Store().LevelRuns(r).WireCellCount() > 0) runs.push_back(r);
-    if (runs.empty()) runs.push_back(1);
+    if (runs.empty()) runs.push_back(first_);
     return runs;
   }
 
@@ -167,11 +167,15 @@ class Writer {
   const FieldBook& book_;
   const int wires_;
   const int rowsPerPage_;
+  const int first_;
+  const int last_;
   std::string out_;
 };
 
 }  // namespace
 
-std::string DataFileText(const FieldBook& book) { return Writer(book).Text(); }
+std::string DataFileText(const FieldBook& book) { return Writer(book, 1, book.Store().RunCount()).Text(); }
+
+std::string RunText(const FieldBook& book, int n) { return Writer(book, n, n).Text(); }
 
 }  // namespace kemvot

@@ -10,6 +10,7 @@ packages=(
   xvfb xauth imagemagick
   libgtest-dev googletest libbenchmark-dev
   poppler-utils
+  libeigen3-dev  # the level network's sparse least squares
 )
 
 missing=()

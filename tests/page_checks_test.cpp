@@ -224,11 +224,11 @@ TEST_F(PageChecks, TheTableHasAPageLineForEveryPageAndARunLineAfterThem) {
   std::getline(lines, line);
   EXPECT_EQ(line, kChecksTableHeader);
   while (std::getline(lines, line)) {
-    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 11) << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 15) << line;
     kinds.push_back(line.substr(0, line.find(',', line.find(',') + 1)));
   }
   EXPECT_EQ(kinds, (std::vector<std::string>{"page,1", "page,1", "run,1", "page,2", "run,2"}));
-  EXPECT_NE(out.str().find("run,2,,,,,,,50.000,52.000,-2.000,102.000\n"), std::string::npos);
+  EXPECT_NE(out.str().find("run,2,,,,,,,50.000,52.000,-2.000,102.000,,,,\n"), std::string::npos);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <exception>
 
+#include "commands/history.h"
 #include "core/field_book.h"
 #include "ui/message_box.h"
 #include "ui/page_view.h"
@@ -103,6 +104,7 @@ void CellEditor::Accept() {
     ~Clear() { flag = false; }
   } clear{guard};
   bool accepted = false;
+  if (history_) history_->Begin(kind_ == CellEditorKind::kWire ? StepKind::kEditReading : StepKind::kEditNote);
   try {
     if (kind_ == CellEditorKind::kWire) {
       accepted = AcceptWireEdit(book_, *target_, text().toStdString());
@@ -113,8 +115,9 @@ void CellEditor::Accept() {
   } catch (const std::exception& e) {
     MessageBox::Show(window(), MessageBox::Kind::Error, QString::fromLocal8Bit(e.what()));
   }
+  if (accepted) GenEditOnExit();
+  if (history_) history_->End();
   if (accepted) {
-    GenEditOnExit();
     if (onChanged_) onChanged_();
   } else if (target_) {
     setFocus(Qt::OtherFocusReason);

@@ -11,6 +11,7 @@
 namespace kemvot {
 
 class FieldBook;
+class History;
 class PageView;
 class TCustLabel;
 
@@ -37,6 +38,8 @@ class CellEditor : public QLineEdit {
   void FollowCell();
   // Runs after every edit that changed a text in the book.
   void SetOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
+  // Each edit accepted becomes one step of `history`.
+  void SetHistory(History* history) { history_ = history; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -52,6 +55,7 @@ class CellEditor : public QLineEdit {
   PageView* page_;
   QLineEdit* entry_;
   std::function<void()> onChanged_;
+  History* history_ = nullptr;
   TCustLabel* target_ = nullptr;
   CellEditorKind kind_ = CellEditorKind::kNone;
   // A message box shown from Enter lets events in: Enter is not taken twice,

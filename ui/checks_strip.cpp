@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <optional>
 
+#include "core/closure_verdict.h"
 #include "core/page_checks.h"
 
 namespace kemvot {
@@ -36,11 +38,13 @@ ChecksStrip::ChecksStrip(QWidget* parent)
     : QWidget(parent),
       lblPageCheck_(new QLabel(this)),
       lblDistances_(new QLabel(this)),
-      lblImbalance_(new QLabel(this)) {
+      lblImbalance_(new QLabel(this)),
+      lblClosure_(new QLabel(this)) {
   setObjectName(QStringLiteral("ChecksStrip"));
   lblPageCheck_->setObjectName(QStringLiteral("lblPageCheck"));
   lblDistances_->setObjectName(QStringLiteral("lblDistances"));
   lblImbalance_->setObjectName(QStringLiteral("lblImbalance"));
+  lblClosure_->setObjectName(QStringLiteral("lblClosure"));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(4, 0, 4, 0);
   layout->setSpacing(6);
@@ -60,11 +64,17 @@ ChecksStrip::ChecksStrip(QWidget* parent)
   layout->addWidget(lblPageCheck_, 1);
   layout->addWidget(lblDistances_);
   layout->addWidget(lblImbalance_);
+  lblClosure_->setToolTip(QStringLiteral(
+      "The closure against its allowable error, and the best order of accuracy it keeps within."));
+  layout->addWidget(lblClosure_);
 }
 
 void ChecksStrip::Refresh(const FieldBook& book) {
   const int run = book.Store().RunIndex();
   const int decimals = book.Decimals();
+  const std::optional<ClosureVerdict> verdict = ClosureVerdictOf(book, book.CurRun());
+  lblClosure_->setText(verdict ? Q(VerdictText(*verdict)) : QString());
+  Mark(lblClosure_, verdict && !verdict->within);
   if (!book.CurRun().StartElevCell) {
     // Nothing typed in the run yet.
     lblPageCheck_->clear();

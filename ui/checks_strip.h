@@ -1,7 +1,8 @@
 #pragma once
-// A quiet line under the page: the page check of the page shown and the
-// running sight distances of its run. The accumulated imbalance, and a page
-// that does not add up, take the colour of the book's error marks.
+// A quiet line under the page: the page check of the page shown, the
+// running sight distances of its run and the verdict on its closure. The
+// accumulated imbalance, a page that does not add up and a closure that
+// exceeds its allowable error take the colour of the book's error marks.
 
 #include <QWidget>
 
@@ -24,11 +25,13 @@ class ChecksStrip : public QWidget {
   QLabel* PageCheckLabel() const { return lblPageCheck_; }
   QLabel* DistancesLabel() const { return lblDistances_; }
   QLabel* ImbalanceLabel() const { return lblImbalance_; }
+  QLabel* ClosureLabel() const { return lblClosure_; }
 
  private:
   QLabel* lblPageCheck_;
   QLabel* lblDistances_;
   QLabel* lblImbalance_;
+  QLabel* lblClosure_;
 };
 
 }  // namespace kemvot

@@ -67,7 +67,20 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
   if (widget != target || widget->window() != window_ || QApplication::activeModalWidget() ||
       QApplication::activePopupWidget())
     return false;
-  FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+  const auto* key = static_cast<QKeyEvent*>(event);
+  // Undo and redo are the book's, not the line edits' own: taken here, the
+  // key never reaches the entry field or the cell editor.
+  const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+  if (key->key() == Qt::Key_Z && mods == Qt::ControlModifier) {
+    window_->UndoClick();
+    return true;
+  }
+  if ((key->key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+      (key->key() == Qt::Key_Y && mods == Qt::ControlModifier)) {
+    window_->RedoClick();
+    return true;
+  }
+  FormKeyDown(key->key());
   return false;
 }
 

@@ -27,6 +27,7 @@
 #include "ui/help/contact.h"
 #include "ui/help/help_window.h"
 #include "ui/message_box.h"
+#include "ui/network_form.h"
 #include "ui/page_view.h"
 #include "ui/params_form.h"
 #include "ui/toolbar_icons.h"
@@ -183,6 +184,9 @@ void TfrmLevel::BuildMenus() {
   EditMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
   EditMenu_->setObjectName(QStringLiteral("EditMenu"));
   actions_[Command::EditMenu] = EditMenu_->menuAction();
+  Undo1_ = add(EditMenu_, "Undo1", "&Undo", &TfrmLevel::UndoClick);
+  Redo1_ = add(EditMenu_, "Redo1", "&Redo", &TfrmLevel::RedoClick);
+  EditMenu_->addSeparator();
   add(EditMenu_, "ModParams", "&Modify level params...", &TfrmLevel::ModParamsClick);
   add(EditMenu_, "InsertMode1", "&Insert wire readings... (INS)", &TfrmLevel::InsertMode1Click);
   add(EditMenu_, "Deletewirereading1", "&Delete wire reading (DEL)", &TfrmLevel::Deletewirereading1Click);
@@ -204,6 +208,7 @@ void TfrmLevel::BuildMenus() {
                                                  &TfrmLevel::Beginanotherlevelrun1Click);
   actions_[Command::Holdturningpoint1] =
       add(adjust, "Holdturningpoint1", "&Hold turning point", &TfrmLevel::Holdturningpoint1Click);
+  add(adjust, "AdjustNetwork1", "Adjust &Network...", &TfrmLevel::AdjustNetwork1Click);
 
   QMenu* about = menuBar()->addMenu(QStringLiteral("A&bout"));
   about->setObjectName(QStringLiteral("AboutMenu"));
@@ -231,9 +236,10 @@ void TfrmLevel::AdjustFontSize(int size) {
 }
 
 template <class F>
-void TfrmLevel::RunCommand(F&& command, Keeps keeps) {
+void TfrmLevel::RunCommand(F&& command, Keeps keeps, std::optional<StepKind> step) {
   // A command never runs under an open cell editor: the edit ends first.
   if (GenEdit_ && GenEdit_->IsOpen()) GenEdit_->GenEditOnExit();
+  if (step) history_.Begin(*step);
   try {
     command();
   } catch (const std::exception& e) {
@@ -241,6 +247,10 @@ void TfrmLevel::RunCommand(F&& command, Keeps keeps) {
   } catch (...) {
     MessageBox::Show(this, MessageBox::Kind::Error, QStringLiteral("An unexpected error stopped the command."));
   }
+  if (step) history_.End();
+  // A book that matches its file (it was just saved, or nothing changed) is the saved point.
+  if (!book_.Dirty) history_.MarkSaved();
+  ShowUndoItems();
   if (keeps == Keeps::kRecoveryCopy) KeepRecoveryCopy(book_, recovery_.get(), names_.FileName);
   pnlBg_->update();
   checks_->Refresh(book_);
@@ -249,7 +259,10 @@ void TfrmLevel::RunCommand(F&& command, Keeps keeps) {
 bool TfrmLevel::OfferRecovery() {
   if (!recovery_) return false;
   bool recovered = false;
-  RunCommand([&] { recovered = RecoverAtStartUp(book_, names_, files_.RecoveryFolders(), recovery_.get()); });
+  RunCommand([&] {
+    recovered = RecoverAtStartUp(book_, names_, files_.RecoveryFolders(), recovery_.get());
+    if (recovered) history_.Clear(false);
+  });
   return recovered;
 }
 
@@ -339,9 +352,17 @@ bool TfrmLevel::RunParametersDialog() { return frmParams_->Run(); }
 
 // --- commands ---
 
-void TfrmLevel::NewRunClick() { RunCommand([&] { kemvot::NewRunClick(book_, paramsModel_, names_); }); }
+void TfrmLevel::NewRunClick() {
+  RunCommand([&] {
+    if (kemvot::NewRunClick(book_, paramsModel_, names_)) history_.Clear(true);
+  });
+}
 
-void TfrmLevel::OpenRunClick() { RunCommand([&] { kemvot::OpenRunClick(book_, names_); }); }
+void TfrmLevel::OpenRunClick() {
+  RunCommand([&] {
+    if (kemvot::OpenRunClick(book_, names_)) history_.Clear(!book_.Dirty);
+  });
+}
 
 void TfrmLevel::SaveRun1Click() { RunCommand([&] { kemvot::SaveRun1Click(book_, names_); }); }
 
@@ -363,17 +384,42 @@ void TfrmLevel::ExportPdf1Click() {
 
 void TfrmLevel::Exit1Click() { close(); }
 
-void TfrmLevel::ModParamsClick() { RunCommand([&] { kemvot::ModParamsClick(book_, paramsModel_); }); }
+void TfrmLevel::UndoClick() { RunCommand([&] { history_.Undo(); }); }
+
+void TfrmLevel::RedoClick() { RunCommand([&] { history_.Redo(); }); }
+
+void TfrmLevel::ShowUndoItems() {
+  auto show = [](QAction* item, const char* caption, bool can, const std::string& name) {
+    item->setEnabled(can);
+    item->setText(QString::fromLatin1(caption) + (can ? QStringLiteral(" ") + Q(name) : QString()));
+  };
+  show(Undo1_, "&Undo", history_.CanUndo(), history_.UndoName());
+  show(Redo1_, "&Redo", history_.CanRedo(), history_.RedoName());
+}
+
+void TfrmLevel::ModParamsClick() {
+  RunCommand([&] { kemvot::ModParamsClick(book_, paramsModel_); }, Keeps::kRecoveryCopy, StepKind::kParameters);
+}
 
 void TfrmLevel::InsertMode1Click() { RunCommand([&] { book_.InsertMode1Click(); }); }
 
-void TfrmLevel::Deletewirereading1Click() { RunCommand([&] { book_.Deletewirereading1Click(); }); }
+void TfrmLevel::Deletewirereading1Click() {
+  RunCommand([&] { book_.Deletewirereading1Click(); }, Keeps::kRecoveryCopy, StepKind::kDelete);
+}
 
-void TfrmLevel::AdjustMenuItemClick() { RunCommand([&] { book_.sbAdjustClick(); }); }
+void TfrmLevel::AdjustNetwork1Click() { RunNetworkDialog(book_, names_.FileName, this); }
 
-void TfrmLevel::Beginanotherlevelrun1Click() { RunCommand([&] { book_.Beginanotherlevelrun1Click(); }); }
+void TfrmLevel::AdjustMenuItemClick() {
+  RunCommand([&] { book_.sbAdjustClick(); }, Keeps::kRecoveryCopy, StepKind::kAdjust);
+}
 
-void TfrmLevel::Holdturningpoint1Click() { RunCommand([&] { kemvot::Holdturningpoint1Click(book_, names_); }); }
+void TfrmLevel::Beginanotherlevelrun1Click() {
+  RunCommand([&] { book_.Beginanotherlevelrun1Click(); }, Keeps::kRecoveryCopy, StepKind::kContinuation);
+}
+
+void TfrmLevel::Holdturningpoint1Click() {
+  RunCommand([&] { kemvot::Holdturningpoint1Click(book_, names_); }, Keeps::kRecoveryCopy, StepKind::kHold);
+}
 
 // About, Contact and Help come with the splash and the help.
 void TfrmLevel::AboutKEMSoftware1Click() { ShowSplash(this, true); }
@@ -384,7 +430,7 @@ void TfrmLevel::sbHelpClick() { ShowHelp(this); }
 
 void TfrmLevel::editWireEnter() {
   RunCommand([&] { EnterReading(book_, recovery_.get(), names_.FileName, editWire_->text().toStdString()); },
-             Keeps::kNothing);
+             Keeps::kNothing, StepKind::kTyping);
   // The reading stays in view, selected, so the next one is typed over it.
   editWire_->selectAll();
 }
@@ -397,7 +443,7 @@ void TfrmLevel::btnOkClick() {
         FocusEntry();
         SelectEntryText();
       },
-      Keeps::kNothing);
+      Keeps::kNothing, StepKind::kTyping);
 }
 
 void TfrmLevel::sbNextClick() { RunCommand([&] { book_.sbNextClick(); }, Keeps::kNothing); }
@@ -409,7 +455,10 @@ void TfrmLevel::GoFirstPage() { RunCommand([&] { book_.GoFirstPage(); }, Keeps::
 void TfrmLevel::GoLastPage() { RunCommand([&] { book_.GoLastPage(); }, Keeps::kNothing); }
 
 void TfrmLevel::OpenAtStartUp(const QString& path) {
-  RunCommand([&] { OpenRunAtStartUp(book_, names_, path.toStdString()); });
+  RunCommand([&] {
+    OpenRunAtStartUp(book_, names_, path.toStdString());
+    history_.Clear(!book_.Dirty);
+  });
 }
 
 // --- window events ---

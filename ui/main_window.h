@@ -8,6 +8,7 @@
 
 #include "commands/adjust_dialog.h"
 #include "commands/data_file_names.h"
+#include "commands/history.h"
 #include "commands/insert_dialog.h"
 #include "commands/params_dialog.h"
 #include "commands/recovery.h"
@@ -38,7 +39,7 @@ struct MainWindowFiles {
   // Where the recovery copies of unsaved books live; none kept when empty.
   std::string recoveryFolder;
   // Where they go when that folder can't be written.
-  std::string recoveryFallbackFolder;
+  std::string recoveryFallbackFolder{};
   std::vector<std::string> RecoveryFolders() const {
     if (recoveryFolder.empty()) return {};
     if (recoveryFallbackFolder.empty()) return {recoveryFolder};
@@ -91,6 +92,7 @@ class TfrmLevel : public QMainWindow, public BookWindow {
   // unsaved. True when a book was recovered.
   bool OfferRecovery();
   const RecoveryCopy* Recovery() const { return recovery_.get(); }
+  History& UndoHistory() { return history_; }
 
   // The display font: size in points for the entry strip and every cell.
   void AdjustFontSize(int size);
@@ -107,6 +109,8 @@ class TfrmLevel : public QMainWindow, public BookWindow {
   void ExportPdf1Click();
   void Exit1Click();
   // Edit
+  void UndoClick();
+  void RedoClick();
   void ModParamsClick();
   void InsertMode1Click();
   void Deletewirereading1Click();
@@ -117,6 +121,7 @@ class TfrmLevel : public QMainWindow, public BookWindow {
   void CustomFontClick();
   // Adjust
   void AdjustMenuItemClick();
+  void AdjustNetwork1Click();
   void Beginanotherlevelrun1Click();
   void Holdturningpoint1Click();
   // About
@@ -149,12 +154,16 @@ class TfrmLevel : public QMainWindow, public BookWindow {
   // Runs a command; an error escaping it is shown and the program goes on.
   // A command that may change the book leaves a recovery copy of it.
   enum class Keeps { kRecoveryCopy, kNothing };
+  // A command that is a step of the undo history names its kind.
   template <class F>
-  void RunCommand(F&& command, Keeps keeps = Keeps::kRecoveryCopy);
+  void RunCommand(F&& command, Keeps keeps = Keeps::kRecoveryCopy, std::optional<StepKind> step = {});
+  // The Undo and Redo items name what they would take back or do again.
+  void ShowUndoItems();
 
   MainWindowFiles files_;
   DataFileNames names_;
   FieldBook book_;
+  History history_{book_};
   ParamsDialog paramsModel_;
   AdjustDialog adjustModel_;
   InsertDialog insertModel_;
@@ -181,6 +190,8 @@ class TfrmLevel : public QMainWindow, public BookWindow {
   std::map<std::string, QToolButton*> toolbar_;
   std::map<Command, QAction*> actions_;
   QMenu* EditMenu_ = nullptr;
+  QAction* Undo1_ = nullptr;
+  QAction* Redo1_ = nullptr;
   std::map<FontItem, QAction*> fontItems_;
 };
 

@@ -19,10 +19,13 @@ namespace kemvot {
 
 void TfrmLevel::InstallEditing() {
   GenEdit_ = new CellEditor(book_, pnlBg_, editWire_);
+  GenEdit_->SetHistory(&history_);
   GenEdit_->SetOnChanged([this] {
     KeepRecoveryCopy(book_, recovery_.get(), names_.FileName);
     checks_->Refresh(book_);
+    ShowUndoItems();
   });
+  insertModel_.SetHistory(&history_);
   formKeys_ = new FormKeys(this, GenEdit_);
   frmInsertRows_ = new TfrmInsertRows(insertModel_, this);
   FontDlg_ = new TFontDlg(this);
@@ -38,12 +41,16 @@ void TfrmLevel::InstallEditing() {
       {"SaveRunAs1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
       {"PrintRun1", QKeySequence(Qt::CTRL | Qt::Key_P)},
       {"Exit1", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {"Undo1", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+      {"Redo1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
   };
   for (const auto& s : shortcuts)
     if (auto* action = findChild<QAction*>(QString::fromLatin1(s.action))) {
       action->setShortcut(s.keys);
       action->setShortcutContext(Qt::WindowShortcut);
     }
+  Redo1_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  ShowUndoItems();
 }
 
 void TfrmLevel::RunInsertDialog() { frmInsertRows_->Run(); }

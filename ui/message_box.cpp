@@ -122,6 +122,16 @@ std::optional<QString> MessageBox::SaveDataFile(QWidget* parent, const QString& 
   return dialog.selectedFiles().first();
 }
 
+std::optional<QString> MessageBox::SaveFile(QWidget* parent, const QString& title, const QString& filter,
+                                            const QString& proposedName) {
+  std::optional<QString> queued;
+  if (QueuedFile(queued)) return queued;
+  if (State().headless) return std::nullopt;
+  const QString path = QFileDialog::getSaveFileName(parent, title, proposedName, filter);
+  if (path.isEmpty()) return std::nullopt;
+  return path;
+}
+
 std::optional<QFont> MessageBox::ChooseFont(QWidget* parent, const QFont& preset) {
   Queue& q = State();
   if (!q.fonts.empty()) {

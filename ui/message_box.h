@@ -25,6 +25,9 @@ class MessageBox {
   // Data files: the chosen path, or nothing when cancelled.
   static std::optional<QString> OpenDataFile(QWidget* parent);
   static std::optional<QString> SaveDataFile(QWidget* parent, const QString& proposedName);
+  // Any other file to write: the chosen path, or nothing when cancelled.
+  static std::optional<QString> SaveFile(QWidget* parent, const QString& title, const QString& filter,
+                                         const QString& proposedName);
   // The system font dialog started on `preset`: the font confirmed, or nothing.
   static std::optional<QFont> ChooseFont(QWidget* parent, const QFont& preset);
 

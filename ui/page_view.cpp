@@ -8,6 +8,7 @@
 
 #include "commands/cell_editing.h"
 #include "commands/window_settings.h"
+#include "core/closure_verdict.h"
 #include "ui/fonts.h"
 
 namespace kemvot {
@@ -22,6 +23,13 @@ constexpr int kColumnRules[] = {70, 135, 200, 265, 331, 400, 465};
 
 QColor ColourOf(Rgb c) { return QColor(c.r, c.g, c.b); }
 constexpr Rgb kSelectedGreen{0, 128, 0};
+
+// The highlight behind a cell's text, as wide as the text within the cell.
+void FillBehind(QPainter& p, const QRect& cell, const std::string& text) {
+  const int width = p.fontMetrics().horizontalAdvance(QString::fromStdString(text)) + 4;
+  p.fillRect(QRect(cell.topLeft(), QSize(std::min(cell.width(), width), cell.height())),
+             ColourOf(kExceededClosure.fill));
+}
 
 // A font whose letters stand taller than a line would be cut down to
 // nothing readable by the line's clip: it is drawn as large as still fits.
@@ -113,7 +121,10 @@ void PageView::PaintCell(QPainter& p, const TCustLabel& cell, const TCustLabel* 
   if (cell.text.empty()) return;
   const QRect rect = CellRect(cell);
   p.setFont(fonts_[KindIndex(cell)]);
-  p.setPen(ColourOf(&cell == selected ? kSelectedGreen : cell.Looks().colour));
+  const bool exceeded = cell.kind == kClosure && IsExceededFooter(book_, cell);
+  if (exceeded) FillBehind(p, rect, cell.text);
+  const Rgb ink = exceeded ? kExceededClosure.text : cell.Looks().colour;
+  p.setPen(ColourOf(&cell == selected ? kSelectedGreen : ink));
   // A label cuts its text at its width.
   p.setClipRect(rect);
   p.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(cell.text));

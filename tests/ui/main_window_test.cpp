@@ -224,6 +224,53 @@ class MainWindowTest : public QObject {
     QVERIFY(!w.IsCommandEnabled(Command::Beginanotherlevelrun1));
   }
 
+  // The verdict under the page, and the footer's look on it, follow the
+  // closure each adjustment leaves.
+  void theClosureIsJudgedUnderThePageAndAFooterThatExceedsStandsOut() {
+    TfrmLevel w;
+    QVERIFY(StartRun(w, "R1", "100"));
+    TypeSetups(w, 2);
+    for (const char* r : kForesight) TypeReading(w, r);
+    const TLevelRun& run = w.Book().CurRun();
+    const std::string carried = TextOf(run.CellAt(run.EntryPage, run.EntryRow, slElev));
+    auto adjustTo = [&](const std::string& ending) {
+      bool seen = false;
+      OnDialog<TfrmAdjust>(
+          [&](TfrmAdjust* d) {
+            auto* elev = d->findChild<QLineEdit*>("edEndElevation");
+            QTest::keyClicks(elev, QString::fromStdString(ending));
+            QTest::keyClick(elev, Qt::Key_Return);
+          },
+          &seen);
+      w.findChild<QToolButton*>("sbAdjust")->click();
+      QVERIFY(seen);
+    };
+    // The fill behind the footer's first letter.
+    auto footerInk = [&] {
+      const TCustLabel* footer = run.CellAt(run.EntryPage, run.EntryRow, slClosure);
+      QImage page(kPanelWidth, kPanelHeight, QImage::Format_RGB32);
+      QPainter p(&page);
+      w.Page()->PaintPage(p);
+      const QRect r = w.Page()->CellRect(*footer);
+      return QColor(page.pixel(r.left() + 1, r.top() + 1));
+    };
+    auto* verdict = w.findChild<QLabel*>("lblClosure");
+    QVERIFY(verdict);
+    QVERIFY(verdict->text().isEmpty());
+
+    adjustTo("90.000");
+    const QString footer = QString::fromStdString(TextOf(run.CellAt(run.EntryPage, run.EntryRow, slClosure)));
+    QCOMPARE(footer, QStringLiteral("Elev= 90.000 Closure= 13.450 Allow err= 0.012"));
+    QCOMPARE(verdict->text(), QStringLiteral("Closure 13.450 exceeds 0.012 allowed"));
+    QVERIFY(verdict->styleSheet().contains(QStringLiteral("rgb(255, 0, 0)")));
+    QCOMPARE(footerInk(), QColor(255, 0, 0));
+
+    adjustTo(carried);
+    QCOMPARE(verdict->text(), QStringLiteral("Closure 0.000 within 0.012 - meets 1st order"));
+    QVERIFY(verdict->styleSheet().isEmpty());
+    QCOMPARE(footerInk(), QColor(Qt::white));
+  }
+
   void saveAsAndOpenRoundTrip() {
     TfrmLevel w;
     QVERIFY(StartRun(w, "R1", "100"));
