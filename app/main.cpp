@@ -26,6 +26,7 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(kemvot::AppIcon());
   kemvot::MainWindowFiles files;
   files.recoveryFolder = kemvot::RecoveryCopy::DefaultFolder();
+  files.recoveryFallbackFolder = kemvot::RecoveryCopy::FallbackFolder();
   kemvot::TfrmLevel frmLevel(files);
   frmLevel.show();
   const bool splash = !parser.isSet(QStringLiteral("no-splash"));

@@ -60,12 +60,14 @@ bool AdjustDialog::btnAdjustClick() {
     window.ShowError(ConversionError(edEndElevation).what());
     return false;
   }
+  const AdjustmentValues before = book_.Adjustment();
   book_.SetAdjustment({edEndElevation, static_cast<float>(distance), rgAdjust});
-  if (rgAdjust == 0) {
-    book_.AdjustByType(0);
+  if ((rgAdjust == 0 || rgAdjust == 1) && !book_.AdjustByType(rgAdjust)) {
+    book_.SetAdjustment(before);  // a failed adjustment leaves the book as it was
+    window.SetStatus("Status: Could not adjust level run");
+  } else if (rgAdjust == 0) {
     window.SetStatus("Status: Adjusted Level Run by distance");
   } else if (rgAdjust == 1) {
-    book_.AdjustByType(1);
     window.SetStatus("Status: Adjusted Level Run by BS/FS tolerance");
   } else {
     window.SetStatus("Status: Could not adjust level run");

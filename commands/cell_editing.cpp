@@ -123,7 +123,13 @@ bool AcceptWireEdit(FieldBook& book, TCustLabel& cell, const std::string& text) 
   return true;
 }
 
-void AcceptNoteEdit(TCustLabel& cell, const std::string& text) { cell.text = text; }
+void AcceptNoteEdit(TCustLabel& cell, const std::string& text) {
+  cell.text = text;
+  // A note is one line of the data file: a line end or another control
+  // character would not read back as it is shown. Tabs are kept.
+  for (char& c : cell.text)
+    if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f) c = ' ';
+}
 
 void CloseEdit(FieldBook& book) {
   book.EditPrevCell = nullptr;

@@ -46,7 +46,8 @@ void OpenNoteEdit(FieldBook& book);
 // error is thrown) in order with its neighbours (else the book's message
 // is shown and false returned); the reading then takes the formatted number.
 bool AcceptWireEdit(FieldBook& book, TCustLabel& cell, const std::string& text);
-// Enter on a note: any text is kept as typed.
+// Enter on a note: the text is kept as typed, a control character but a tab
+// shown as a blank.
 void AcceptNoteEdit(TCustLabel& cell, const std::string& text);
 // Every end of an edit, accepted or abandoned, recomputes the run.
 void CloseEdit(FieldBook& book);

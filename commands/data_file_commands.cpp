@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "io/file_errors.h"
 #include "io/replace_file.h"
 
 namespace kemvot {
@@ -17,8 +18,9 @@ std::string RunNameOf(const std::string& path) {
 }  // namespace
 
 bool SaveDataFile(FieldBook& book, const std::string& path) {
-  if (!ReplaceFileContents(path, DataFileText(book))) {
-    book.Window().ShowError("Error writing data file");
+  std::string reason;
+  if (!ReplaceFileContents(path, DataFileText(book), &reason)) {
+    book.Window().ShowError(WithFileReason("Error writing data file", path, reason));
     return false;
   }
   book.Dirty = false;
@@ -29,12 +31,12 @@ bool SaveDataFile(FieldBook& book, const std::string& path) {
 LoadResult OpenDataFile(FieldBook& book, const std::string& path, const std::string& captionName) {
   BookWindow& window = book.Window();
   book.DeallocateLabels();
-  std::string bytes;
+  std::string bytes, reason;
   LoadResult result = LoadResult::kUnreadable;
-  if (ReadFileContents(path, bytes))
+  if (ReadFileContents(path, bytes, &reason))
     result = LoadDataFile(book, bytes);
   else
-    window.ShowError("Error reading data file");
+    window.ShowError(WithFileReason("Error reading data file", path, reason));
   // A cleared book holds nothing to save: a later save question must not
   // offer to write the empty book over a file.
   book.Dirty = false;
@@ -109,18 +111,21 @@ LoadResult OpenChosenRun(FieldBook& book, DataFileNames& names, const std::strin
   return result;
 }
 
-bool RecoverAtStartUp(FieldBook& book, DataFileNames& names, const std::string& folder) {
+bool RecoverAtStartUp(FieldBook& book, DataFileNames& names, const std::vector<std::string>& folders,
+                      RecoveryCopy* recovery) {
   BookWindow& window = book.Window();
-  for (const RecoveryCopy::Found& found : RecoveryCopy::LeftBehind(folder)) {
-    const bool recovered =
-        window.ConfirmYesNo("Unsaved readings were found from an earlier session; recover them (Y/N)?") &&
-        RecoveryCopy::Recover(book, found.path);
-    // Recovered or declined, it is done with: this session keeps its own copy.
-    std::error_code ec;
-    std::filesystem::remove(found.path, ec);
-    if (!recovered) continue;
+  for (const RecoveryCopy::Found& found : RecoveryCopy::LeftBehind(folders)) {
+    const bool taken =
+        window.ConfirmYesNo("Unsaved readings were found from an earlier session; recover them (Y/N)?");
+    const bool recovered = taken && RecoveryCopy::Recover(book, found.path);
+    if (!recovered) {
+      if (!taken) RecoveryCopy::Discard(found);  // declined; one that can't be read stays
+      continue;
+    }
     names = DataFileNames{};
     names.FileName = found.dataFile;
+    // Done with once this session's own copy holds the book.
+    if (!recovery || recovery->Snapshot(book, names.FileName)) RecoveryCopy::Discard(found);
     EnableLoadedBookCommands(window);
     window.SetWindowCaption(WindowCaption(found.dataFile.empty() ? book.Params().RunName : found.dataFile));
     window.SetPrompt(book.Prompt(book.CurRun().WireState, PromptStyle::kEntry));

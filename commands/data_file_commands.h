@@ -38,9 +38,11 @@ std::optional<LoadResult> OpenRunClick(FieldBook& book, DataFileNames& names);
 // What Open does once a file is chosen (also for a file named on the command line).
 LoadResult OpenChosenRun(FieldBook& book, DataFileNames& names, const std::string& path);
 
-// At start-up: offers the recovery copies in `folder` that an earlier session
-// left behind, newest first, until one is taken. True when a book was recovered.
-bool RecoverAtStartUp(FieldBook& book, DataFileNames& names, const std::string& folder);
+// At start-up: offers the recovery copies in `folders` that no running
+// program holds, newest first, until one is taken; the one taken goes once
+// `recovery` holds its book. True when a book was recovered.
+bool RecoverAtStartUp(FieldBook& book, DataFileNames& names, const std::vector<std::string>& folders,
+                      RecoveryCopy* recovery);
 
 // Asked before the book's data is discarded (New Run, Open, leaving the
 // program) when it has unsaved changes. True when the caller may go on:

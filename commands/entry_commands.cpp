@@ -2,6 +2,14 @@
 
 namespace kemvot {
 
+namespace {
+void TellIfNotKept(FieldBook& book, RecoveryCopy& recovery) {
+  if (!recovery.TakeFailureToTell()) return;
+  book.Window().SetStatus("Status: Recovery copy can't be written");
+  book.Window().ShowError(recovery.Failure() + ". Save the level run to keep what is typed.");
+}
+}  // namespace
+
 bool EnterReading(FieldBook& book, RecoveryCopy* recovery, const std::string& dataFile,
                   const std::string& entryText) {
   const RunStore& store = book.Store();
@@ -10,16 +18,18 @@ bool EnterReading(FieldBook& book, RecoveryCopy* recovery, const std::string& da
   book.editWireKeyPress(kEnterKey, entryText);
   const TLevelRun& last = store.LevelRuns(store.RunCount());
   const bool placed = store.RunCount() == runsBefore && last.WireCellCount() == readingsBefore + 1;
-  if (placed && recovery) recovery->AppendReading(book, dataFile, last.Reading(last.WireCellCount())->text);
+  if (placed && recovery &&
+      !recovery->AppendReading(book, dataFile, last.Reading(last.WireCellCount())->text))
+    TellIfNotKept(book, *recovery);
   return placed;
 }
 
-void KeepRecoveryCopy(const FieldBook& book, RecoveryCopy* recovery, const std::string& dataFile) {
+void KeepRecoveryCopy(FieldBook& book, RecoveryCopy* recovery, const std::string& dataFile) {
   if (!recovery) return;
-  if (book.Dirty)
-    recovery->Snapshot(book, dataFile);
-  else
+  if (!book.Dirty)
     recovery->Remove();
+  else if (!recovery->Snapshot(book, dataFile))
+    TellIfNotKept(book, *recovery);
 }
 
 }  // namespace kemvot

@@ -14,7 +14,9 @@ bool EnterReading(FieldBook& book, RecoveryCopy* recovery, const std::string& da
                   const std::string& entryText);
 
 // After any other command: a book with unsaved changes gets a fresh
-// recovery copy; a book that matches its file needs none.
-void KeepRecoveryCopy(const FieldBook& book, RecoveryCopy* recovery, const std::string& dataFile);
+// recovery copy; a book that matches its file needs none. A copy that can't
+// be written is said once in the error box and on the status line; the
+// program goes on.
+void KeepRecoveryCopy(FieldBook& book, RecoveryCopy* recovery, const std::string& dataFile);
 
 }  // namespace kemvot

@@ -121,8 +121,7 @@ bool SplitRun(FieldBook& book, DataFileNames&, const std::string& scratchPath) {
     // the same ending elevation, from its new start.
     SetText(rest.CellAt(rest.EntryPage, rest.EntryRow, slClosure), std::string(kHoldMarker));
     book.SetEndElevText(TextOf(rest.CellAt(rest.EntryPage, rest.EntryRow, slAdjElev)));
-    book.AdjustLevelRun();
-    book.AdjustFooter();
+    book.AdjustByType(0);
   } else {
     book.SetEndElevText(handedOn);
   }

@@ -3,6 +3,8 @@
 // with the closure and the allowable error of the order.
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/closure_verdict.h"
 #include "core/field_book.h"
@@ -11,6 +13,37 @@ namespace kemvot {
 
 namespace {
 const char* const kIncomplete = "Can't adjust Level Run - incomplete turning point data";
+
+// What spreading a misclosure and footing a run write into the run, kept so
+// that an adjustment that fails half-way leaves the run as it was.
+class AdjustedCells {
+ public:
+  AdjustedCells(TLevelRun& run, int rowsPerPage) : run_(run) {
+    for (int page = 1; page <= run.EntryPage; ++page) {
+      const int lastRow = page < run.EntryPage ? rowsPerPage : run.EntryRow;
+      for (int row = 1; row <= lastRow; ++row)
+        rows_.push_back({page, row, run.FloatAt(page, row, slCorrection), run.FloatAt(page, row, slAdjValue),
+                         TextOf(run.CellAt(page, row, slAdjElev)), TextOf(run.CellAt(page, row, slClosure))});
+    }
+  }
+  void Restore() const {
+    for (const Row& r : rows_) {
+      run_.SetFloat(r.page, r.row, slCorrection, r.correction);
+      run_.SetFloat(r.page, r.row, slAdjValue, r.adjusted);
+      SetText(run_.CellAt(r.page, r.row, slAdjElev), r.adjustedElevation);
+      SetText(run_.CellAt(r.page, r.row, slClosure), r.closure);
+    }
+  }
+
+ private:
+  struct Row {
+    int page, row;
+    float correction, adjusted;
+    std::string adjustedElevation, closure;
+  };
+  TLevelRun& run_;
+  std::vector<Row> rows_;
+};
 }  // namespace
 
 bool FieldBook::EndsOnCompleteForesight() const {
@@ -30,9 +63,9 @@ void FieldBook::sbAdjustClick() {
   window_.EnableCommand(Command::Beginanotherlevelrun1, true);
 }
 
-void FieldBook::SpreadMisclosure(const std::function<long double(int page, int row)>& weight,
+bool FieldBook::SpreadMisclosure(const std::function<long double(int page, int row)>& weight,
                                  long double total) {
-  if (adjustment_.EndElevText == "0") return;
+  if (adjustment_.EndElevText == "0") return true;
   TLevelRun& run = CurRun();
   int page = run.EntryPage, row = run.EntryRow;
   try {
@@ -58,40 +91,39 @@ void FieldBook::SpreadMisclosure(const std::function<long double(int page, int r
   } catch (const std::exception& e) {
     window_.ShowError("AdjustLevelRun Page=" + std::to_string(page) + " TP=" + std::to_string(row) +
                       e.what());
-    return;
+    return false;
   }
   // A file being replayed paints once, when it is loaded.
   if (!Replaying) window_.ProcessPendingMessages();
+  return true;
 }
 
-void FieldBook::AdjustLevelRun() {
+bool FieldBook::AdjustLevelRun() {
   TLevelRun& run = CurRun();
   if (params_.LevelMethod == 1) {
-    SpreadMisclosure(
+    return SpreadMisclosure(
         [&run](int p, int r) { return static_cast<long double>(run.FloatAt(p, r, slTp2TpDist)); },
         run.TotalDistance);
-    return;
   }
   const int setups = run.StationCount - 1;
   const long double share = setups > 0 ? static_cast<long double>(adjustment_.AdjTotalDistance) / setups : std::nanl("");
-  SpreadMisclosure([share](int, int) { return share; }, adjustment_.AdjTotalDistance);
+  return SpreadMisclosure([share](int, int) { return share; }, adjustment_.AdjTotalDistance);
 }
 
-void FieldBook::AdjustLevelRunByBSFS() {
+bool FieldBook::AdjustLevelRunByBSFS() {
   const int setups = CurRun().StationCount - 1;
   const long double weight = params_.AvgBSFSDist;
-  SpreadMisclosure([weight](int, int) { return weight; }, setups * weight);
+  return SpreadMisclosure([weight](int, int) { return weight; }, setups * weight);
 }
 
-void FieldBook::AdjustByType(int adjustType) {
-  if (adjustType == 0)
-    AdjustLevelRun();
-  else
-    AdjustLevelRunByBSFS();
-  AdjustFooter();
+bool FieldBook::AdjustByType(int adjustType) {
+  const AdjustedCells before(CurRun(), RowsPerPage());
+  if ((adjustType == 0 ? AdjustLevelRun() : AdjustLevelRunByBSFS()) && AdjustFooter()) return true;
+  before.Restore();
+  return false;
 }
 
-void FieldBook::AdjustFooter() {
+bool FieldBook::AdjustFooter() {
   TLevelRun& run = CurRun();
   const int page = run.EntryPage, row = run.EntryRow;
   try {
@@ -102,7 +134,9 @@ void FieldBook::AdjustFooter() {
     SetTextAt(page, row, slClosure, "Elev= " + ending + " Closure= " + closure + " Allow err= " + allowable);
   } catch (const std::exception& e) {
     window_.ShowError(std::string("AdjustFooter ") + e.what());
+    return false;
   }
+  return true;
 }
 
 }  // namespace kemvot

@@ -119,12 +119,14 @@ class FieldBook {
   // The adjust command: checks the run ends on a complete foresight, then
   // shows the adjustment dialog.
   void sbAdjustClick();
-  void AdjustLevelRun();
-  void AdjustLevelRunByBSFS();
-  void AdjustFooter();
+  // Each false, with a message, when its figures are no numbers.
+  bool AdjustLevelRun();
+  bool AdjustLevelRunByBSFS();
+  bool AdjustFooter();
   // Spreads the misclosure by `adjustType` (0 by distance, 1 by number of
-  // turning points), then foots the last station.
-  void AdjustByType(int adjustType);
+  // turning points), then foots the last station. False when that failed:
+  // then the run is as it was before.
+  bool AdjustByType(int adjustType);
 
   // --- continuation ---
   // The command: starts a fresh run after the current last one; false, with a
@@ -190,7 +192,7 @@ class FieldBook {
   void RollBackPage();
   // Spreads EndElevText - the last elevation over the stations after the bench
   // mark, each taking the running sum of the weights over `total`.
-  void SpreadMisclosure(const std::function<long double(int page, int row)>& weight, long double total);
+  bool SpreadMisclosure(const std::function<long double(int page, int row)>& weight, long double total);
 
   // The frame of placing one reading: the page limit, the entry row made
   // ready, and on failure the message (`failure`, the text, the step) and

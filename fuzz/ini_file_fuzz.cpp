@@ -24,8 +24,15 @@ void Check(bool ok) {
 }
 }  // namespace
 
+// The scratch file goes with the fuzzer, which ends through exit().
+struct Scratch {
+  std::string path = ScratchPath();
+  ~Scratch() { std::remove(path.c_str()); }
+};
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string path = ScratchPath();
+  static const Scratch scratch;
+  const std::string& path = scratch.path;
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return 0;
   std::fwrite(data, 1, size, f);

@@ -1,5 +1,6 @@
 // Loading the data file: the header's parameters, then every stored reading
 // replayed through entry, run after run.
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -308,6 +309,18 @@ class Replay {
   RowTexts texts_;  // the note and closure of the record being replayed
 };
 
+// The writer ends every line: a last line without its end was cut off, maybe
+// in the middle of its last number. What it holds is kept, and said.
+bool CutAtTheEnd(FieldBook& book, std::string_view text) {
+  const std::size_t lastEnd = text.find_last_of('\n');
+  const std::string_view last = lastEnd == std::string_view::npos ? text : text.substr(lastEnd + 1);
+  if (last.empty() || last.back() == '\r' || SplitWords(last).empty()) return false;
+  const auto line = std::to_string(std::count(text.begin(), text.end(), '\n') + 1);
+  book.Window().ShowError("The data file was not loaded completely: line " + line +
+                          " has no line end and may have been cut short. Its readings were kept.");
+  return true;
+}
+
 }  // namespace
 
 std::string EndingElevationOf(std::string_view footer) {
@@ -340,7 +353,8 @@ LoadResult ReplayText(FieldBook& book, std::string_view text) {
   book.SetNumberFormat(numberFormat);
   book.SetStartElevText(startElev);
   book.ModifyLabelHeaders();
-  return Replay(book, lines).Run() ? LoadResult::kLoaded : LoadResult::kPartlyLoaded;
+  if (!Replay(book, lines).Run()) return LoadResult::kPartlyLoaded;
+  return CutAtTheEnd(book, utf8) ? LoadResult::kPartlyLoaded : LoadResult::kLoaded;
 }
 }  // namespace
 

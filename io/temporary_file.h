@@ -12,8 +12,13 @@ namespace kemvot {
 // fits beside a file whose own name is near the longest allowed), created
 // exclusively with exactly the permission bits `keep` (never wider, whatever
 // the umask) or, without them, the bits the umask gives any new file. Names
-// left by an earlier crash are passed over. Returns the open descriptor and
-// sets `path`; -1 when no file could be made.
+// left by an earlier crash are passed over. Returns the open descriptor,
+// which holds a lock on the file while it is open, and sets `path`; -1 (with
+// errno) when no file could be made.
 int CreateTemporaryFile(const std::string& folder, std::optional<mode_t> keep, std::string& path);
+
+// Removes the temporaries in `folder` that a program killed while saving left
+// behind: ours by name and owner, and locked by no open descriptor.
+void RemoveStaleTemporaryFiles(const std::string& folder);
 
 }  // namespace kemvot

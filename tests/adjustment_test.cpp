@@ -190,6 +190,23 @@ TEST_F(Adjustment, AZeroTotalFailsAtTheFirstStation) {
   EXPECT_EQ(Text(1, 2, slAdjElev), "");
 }
 
+// A negative total distance spreads well but has no root for the allowable
+// error: the footer fails, and the spread before it is taken back.
+TEST_F(Adjustment, AnAdjustmentThatFailsLeavesTheRunAsItWas) {
+  SingleWireTwoSetups();
+  const std::string elevation = Text(1, 2, slElev);
+  AnswerDialog("101.020", 0, "-5280");
+  book.sbAdjustClick();
+  ASSERT_EQ(window.errors, std::vector<std::string>{"AdjustFooter Invalid floating point operation"});
+  EXPECT_EQ(window.statuses.back(), "Status: Could not adjust level run");
+  EXPECT_EQ(Text(1, 2, slElev), elevation);
+  EXPECT_EQ(Text(1, 2, slAdjElev), "");
+  EXPECT_EQ(Text(1, 2, slClosure), "");
+  EXPECT_EQ(Run().FloatAt(1, 2, slCorrection), 0.0f);
+  EXPECT_EQ(Run().FloatAt(1, 2, slAdjValue), 0.0f);
+  EXPECT_EQ(book.Adjustment().EndElevText, "0");
+}
+
 TEST_F(Adjustment, AFooterThatCannotBeComputedKeepsItsOldText) {
   SingleWireTwoSetups();
   SetText(Cell(1, 3, slClosure), "old");

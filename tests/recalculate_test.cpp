@@ -68,6 +68,19 @@ TEST_F(Recalculation, ABacksightInProgressRecomputesOnlyTheForesightSide) {
   EXPECT_EQ(Text(1, 2, slBS1), "9");  // not yet part of a complete sight
 }
 
+// The balance of a set-up is marked when the backsight of its row is whole,
+// as entry does; a page turn in between must not mark it early.
+TEST_F(Recalculation, ASetUpIsMarkedOutOfBalanceOnlyOnceItsRowsBacksightIsWhole) {
+  Type({"4.000", "2.500", "1.000", "1.100", "1.000", "0.900", "2.100"});
+  ASSERT_EQ(Text(1, 2, slBalanceMark), "");
+  book.Recalculate();
+  EXPECT_EQ(Text(1, 2, slBalanceMark), "");
+  Type({"2.000", "1.900"});
+  EXPECT_EQ(Text(1, 2, slBalanceMark), "NOT BAL");
+  book.Recalculate();
+  EXPECT_EQ(Text(1, 2, slBalanceMark), "NOT BAL");
+}
+
 TEST_F(Recalculation, ABenchMarkBacksightAloneIsRecomputed) {
   Type({"2.100", "2.000", "1.900"});
   Run().StartElevCell->text = "50";

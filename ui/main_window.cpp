@@ -50,7 +50,8 @@ TfrmLevel::TfrmLevel(MainWindowFiles files, QWidget* parent)
       paramsModel_(book_, names_.FileName, ParamsDialogFiles{files_.settingsPath, {}}),
       adjustModel_(book_),
       insertModel_(book_),
-      recovery_(files_.recoveryFolder.empty() ? nullptr : std::make_unique<RecoveryCopy>(files_.recoveryFolder)) {
+      recovery_(files_.recoveryFolder.empty() ? nullptr
+                                              : std::make_unique<RecoveryCopy>(files_.RecoveryFolders())) {
   setObjectName(QStringLiteral("frmLevel"));
   setWindowTitle(QStringLiteral("Kem Vot"));
   setMinimumSize(kMinWindowWidth, kMinWindowHeight);
@@ -270,7 +271,7 @@ bool TfrmLevel::OfferRecovery() {
   if (!recovery_) return false;
   bool recovered = false;
   RunCommand([&] {
-    recovered = RecoverAtStartUp(book_, names_, files_.recoveryFolder);
+    recovered = RecoverAtStartUp(book_, names_, files_.RecoveryFolders(), recovery_.get());
     if (recovered) history_.Clear(false);
   });
   return recovered;

@@ -41,6 +41,13 @@ struct MainWindowFiles {
   std::string settingsPath = "LEVEL.INI";
   // Where the recovery copies of unsaved books live; none kept when empty.
   std::string recoveryFolder;
+  // Where they go when that folder can't be written.
+  std::string recoveryFallbackFolder{};
+  std::vector<std::string> RecoveryFolders() const {
+    if (recoveryFolder.empty()) return {};
+    if (recoveryFallbackFolder.empty()) return {recoveryFolder};
+    return {recoveryFolder, recoveryFallbackFolder};
+  }
 };
 
 class TfrmLevel : public QMainWindow, public BookWindow {

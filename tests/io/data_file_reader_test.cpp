@@ -2,6 +2,7 @@
 // other machines, and files that hold more than the book or garbage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "tests/io/data_file_fixture.h"
@@ -157,13 +158,17 @@ TEST_F(DataFileReader, TheHeaderFieldsReadBeforeTheDamageAreTaken) {
 }
 
 TEST_F(DataFileReader, AFileThatCannotBeReadLeavesTheBookCleared) {
-  for (const std::string& path : {folder.File("missing.VOT"), folder.Path().string()}) {
+  struct Case {
+    std::string path, reason;
+  } cases[] = {{folder.File("missing.VOT"), "no such file"},
+               {folder.Path().string(), "a folder, not a file"}};
+  for (const auto& [path, reason] : cases) {
     SCOPED_TRACE(path);
     TypeThreeWire(1);
     book.Dirty = true;
     window.errors.clear();
     EXPECT_EQ(OpenDataFile(book, path), LoadResult::kUnreadable);
-    EXPECT_EQ(window.errors, std::vector<std::string>{"Error reading data file"});
+    EXPECT_EQ(window.errors, std::vector<std::string>{"Error reading data file - " + path + ": " + reason});
     ExpectCleared();
   }
 }
@@ -180,7 +185,8 @@ TEST_F(DataFileReader, HeaderTextsComeBackWhole) {
   EXPECT_EQ(book.Params().Crew, "");
 }
 
-// Files come from Windows machines; and a note loses its line end only.
+// Files come from Windows machines; a file cut short keeps what it holds and
+// says where it ends, since the writer ends every line.
 TEST_F(DataFileReader, ReadsWindowsLineEndsAndAFinalLineWithoutOne) {
   TypeThreeWire(4, false);
   SetText(Cell(1, 3, slNotes), "nail, east");
@@ -195,14 +201,35 @@ TEST_F(DataFileReader, ReadsWindowsLineEndsAndAFinalLineWithoutOne) {
   for (char c : unix) windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
   const std::string cut = unix.substr(0, unix.size() - 2);  // ends "last" without a line end
 
+  const std::string lastLine = std::to_string(std::count(cut.begin(), cut.end(), '\n') + 1);
   for (const std::string& text : {windows, cut}) {
     RecordingWindow otherWindow;
     FieldBook loaded(otherWindow);
-    EXPECT_EQ(LoadText(loaded, text), LoadResult::kLoaded);
-    EXPECT_TRUE(otherWindow.errors.empty());
+    if (text == cut) {
+      EXPECT_EQ(LoadText(loaded, text), LoadResult::kPartlyLoaded);
+      EXPECT_EQ(
+          otherWindow.errors,
+          std::vector<std::string>{"The data file was not loaded completely: line " + lastLine +
+                                   " has no line end and may have been cut short. Its readings were kept."});
+    } else {
+      EXPECT_EQ(LoadText(loaded, text), LoadResult::kLoaded);
+      EXPECT_TRUE(otherWindow.errors.empty());
+    }
     EXPECT_EQ(Table(loaded), table);
     EXPECT_EQ(DataFileText(loaded), unix);
   }
+}
+
+// Cut in the middle of its last number, a file must not pass for whole with
+// the half of that number for a reading.
+TEST_F(DataFileReader, AFileCutInItsLastNumberSaysSoAndKeepsItsReadings) {
+  const std::string cut = kHeader + "5.120 4.870 4.620\n-notes-\n\n3.980 3.720 3.";
+  EXPECT_EQ(LoadText(cut), LoadResult::kPartlyLoaded);
+  EXPECT_EQ(window.errors,
+            std::vector<std::string>{"The data file was not loaded completely: line 10 has no line "
+                                     "end and may have been cut short. Its readings were kept."});
+  EXPECT_EQ(Run().WireCellCount(), 6);
+  EXPECT_TRUE(DataFileText(book).ends_with("\n"));
 }
 
 TEST_F(DataFileReader, AClosingRowWithABacksightStartsTheNextRunFromIt) {

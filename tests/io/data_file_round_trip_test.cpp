@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "commands/cell_editing.h"
 #include "tests/io/data_file_fixture.h"
 
 namespace kemvot::testing {
@@ -170,6 +171,30 @@ TEST_F(DataFileRoundTrip, AnEmptyRunDoesNotCutTheBookShort) {
   EXPECT_EQ(loaded.Store().LevelRuns(2).WireCellCount(), book.Store().LevelRuns(3).WireCellCount());
   EXPECT_EQ(TextOf(loaded.Store().LevelRuns(2).CellAt(1, 4, slClosure)),
             TextOf(book.Store().LevelRuns(3).CellAt(1, 4, slClosure)));
+}
+
+// A note typed comes back as it was shown, blanks at its end and all: a line
+// end or another control character typed into it is shown as the blank the
+// file can hold.
+TEST_F(DataFileRoundTrip, ATypedNoteComesBackAsShown) {
+  struct Case {
+    std::string typed, shown;
+  } cases[] = {
+      {"nail  ", "nail  "}, {"  east  ", "  east  "}, {"tab\tend\t", "tab\tend\t"},
+      {" ", " "},           {"cr\r", "cr "},          {"a\nb", "a b"},
+      {"a\r\nb", "a  b"},   {"bell\x07", "bell "},    {"x\x7f", "x "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.typed));
+    Start(1);
+    TypeThreeWire(3, false);
+    AcceptNoteEdit(*Cell(1, 2, slNotes), c.typed);
+    EXPECT_EQ(Text(1, 2, slNotes), c.shown);
+    RecordingWindow otherWindow;
+    FieldBook loaded(otherWindow);
+    LoadText(loaded, DataFileText(book));
+    EXPECT_EQ(TextOf(loaded.Store().LevelRuns(1).CellAt(1, 2, slNotes)), c.shown);
+  }
 }
 
 }  // namespace

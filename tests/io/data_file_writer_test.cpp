@@ -108,12 +108,20 @@ TEST_F(DataFileWriter, AFailedSaveKeepsTheOldFileAndTheChangedFlag) {
   const std::string statusBefore = window.statuses.empty() ? "" : window.statuses.back();
   fs::create_directory(folder.Path() / "a.VOT");
   folder.Write("a.VOT/inside", "old");
-  for (const std::string& path : {folder.File("a.VOT"), folder.File("no-such-folder/b.VOT"), std::string()}) {
+  struct Case {
+    std::string path, error;
+  } cases[] = {
+      {folder.File("a.VOT"), "Error writing data file - " + folder.File("a.VOT") + ": a folder, not a file"},
+      {folder.File("no-such-folder/b.VOT"),
+       "Error writing data file - " + folder.File("no-such-folder/b.VOT") + ": no such folder"},
+      {"", "Error writing data file - no file name"},
+  };
+  for (const auto& [path, error] : cases) {
     SCOPED_TRACE(path);
     book.Dirty = true;
     window.errors.clear();
     EXPECT_FALSE(SaveDataFile(book, path));
-    EXPECT_EQ(window.errors, std::vector<std::string>{"Error writing data file"});
+    EXPECT_EQ(window.errors, std::vector<std::string>{error});
     EXPECT_TRUE(book.Dirty);
     EXPECT_EQ(window.statuses.empty() ? "" : window.statuses.back(), statusBefore);
   }
@@ -133,7 +141,8 @@ TEST_F(DataFileWriter, AFolderThatCannotBeWrittenKeepsTheOldFile) {
   book.Dirty = true;
   EXPECT_FALSE(SaveDataFile(book, folder.File("a.VOT")));
   fs::permissions(folder.Path(), fs::perms::owner_all);
-  EXPECT_EQ(window.errors, std::vector<std::string>{"Error writing data file"});
+  EXPECT_EQ(window.errors, std::vector<std::string>{"Error writing data file - " + folder.File("a.VOT") +
+                                                    ": permission refused"});
   EXPECT_TRUE(book.Dirty);
   EXPECT_EQ(folder.Read("a.VOT"), "old");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"a.VOT"});

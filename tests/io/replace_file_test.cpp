@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -69,7 +70,9 @@ TEST(ReplaceFile, ALinkLoopIsRefused) {
   TempFolder dir;
   fs::create_symlink("b", dir.Path() / "a");
   fs::create_symlink("a", dir.Path() / "b");
-  EXPECT_FALSE(ReplaceFileContents(dir.File("a"), "x"));
+  std::string reason;
+  EXPECT_FALSE(ReplaceFileContents(dir.File("a"), "x", &reason));
+  EXPECT_EQ(reason, "a loop of symbolic links");
   EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"a", "b"}));
 }
 
@@ -129,7 +132,36 @@ TEST(ReplaceFile, TemporariesLeftByACrashDoNotBlockASave) {
   for (const std::string& name : left) dir.Write(name, "crash");
   ASSERT_TRUE(ReplaceFileContents(dir.File("a.VOT"), "saved"));
   EXPECT_EQ(dir.Read("a.VOT"), "saved");
-  EXPECT_EQ(Entries(dir.Path()).size(), left.size() + 1);
+  // Our own kind, which no running save holds, is cleared away; the rest is not ours to touch.
+  EXPECT_EQ(Entries(dir.Path()).size(), left.size() - 2 + 1);
+  EXPECT_FALSE(std::filesystem::exists(dir.File(".kv-aaaaaa.tmp")));
+}
+
+// A save killed half-way leaves its temporary; the next save into the folder
+// clears it away, but never one that a running save is still writing.
+TEST(ReplaceFile, TheTemporaryOfASaveCutByAKillGoesAtTheNextSave) {
+  TempFolder dir;
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t saver = ::fork();
+  if (saver == 0) {  // a save stopped between writing its temporary and renaming it
+    std::string temp;
+    const int fd = CreateTemporaryFile(dir.Path().string(), std::nullopt, temp);
+    if (fd < 0 || ::write(fd, "half a book", 11) != 11 || ::write(ready[1], "x", 1) != 1) ::_exit(1);
+    for (;;) ::pause();
+  }
+  ::close(ready[1]);
+  char x;
+  ASSERT_EQ(::read(ready[0], &x, 1), 1);
+  ::close(ready[0]);
+  ASSERT_TRUE(ReplaceFileContents(dir.File("a.VOT"), "first"));
+  EXPECT_EQ(Entries(dir.Path()).size(), 2u);  // still being written: left alone
+  ::kill(saver, SIGKILL);
+  int status = 0;
+  ::waitpid(saver, &status, 0);
+  ASSERT_TRUE(ReplaceFileContents(dir.File("a.VOT"), "second"));
+  EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"a.VOT"});
+  EXPECT_EQ(dir.Read("a.VOT"), "second");
 }
 
 TEST(ReplaceFile, AFailedWriteRemovesItsTemporaryAndKeepsTheOldFile) {
@@ -141,10 +173,12 @@ TEST(ReplaceFile, AFailedWriteRemovesItsTemporaryAndKeepsTheOldFile) {
   ::getrlimit(RLIMIT_FSIZE, &limit);
   const rlimit small{16, limit.rlim_max};
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = ReplaceFileContents(dir.File("a.VOT"), std::string(4096, 'x'));
+  std::string reason;
+  const bool written = ReplaceFileContents(dir.File("a.VOT"), std::string(4096, 'x'), &reason);
   ::setrlimit(RLIMIT_FSIZE, &limit);
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_FALSE(written);
+  EXPECT_EQ(reason, "file too large");
   EXPECT_EQ(dir.Read("a.VOT"), "old");
   EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"a.VOT"});
 }
@@ -179,19 +213,29 @@ TEST(ReadFile, ReadsOnlyRegularFilesUpToTheCap) {
   }
   fs::resize_file(dir.Path() / "at cap", kMaxReadBytes);  // sparse: no disk used
   fs::resize_file(dir.Path() / "past cap", kMaxReadBytes + 1);
+  fs::create_symlink("loop-b", dir.Path() / "loop-a");
+  fs::create_symlink("loop-a", dir.Path() / "loop-b");
   struct Case {
     std::string path;
     bool read;
+    std::string reason;  // why not, when not
   } cases[] = {
-      {dir.File("book.VOT"), true},  {dir.File("link.VOT"), true}, {dir.File("at cap"), true},
-      {dir.File("past cap"), false}, {dir.File("pipe"), false},    {"/dev/zero", false},
-      {dir.File("folder"), false},   {dir.File("missing"), false},
+      {dir.File("book.VOT"), true, ""},
+      {dir.File("link.VOT"), true, ""},
+      {dir.File("at cap"), true, ""},
+      {dir.File("past cap"), false, "larger than 64 MiB"},
+      {dir.File("pipe"), false, "a pipe, not a file"},
+      {"/dev/zero", false, "a device, not a file"},
+      {dir.File("folder"), false, "a folder, not a file"},
+      {dir.File("missing"), false, "no such file"},
+      {dir.File("loop-a"), false, "a loop of symbolic links"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     if (c.path == "/dev/zero" && !fs::exists(c.path)) continue;
-    std::string bytes = "stale";
-    EXPECT_EQ(ReadFileContents(c.path, bytes), c.read);
+    std::string bytes = "stale", reason;
+    EXPECT_EQ(ReadFileContents(c.path, bytes, &reason), c.read);
+    EXPECT_EQ(reason, c.reason);
     if (c.read) {
       EXPECT_EQ(bytes.size(), fs::file_size(c.path));
     } else {
@@ -209,7 +253,9 @@ TEST_F(OpenSpecialFile, APipeOrADeviceIsAnErrorAtOnce) {
     SCOPED_TRACE(path);
     window.errors.clear();
     EXPECT_EQ(OpenDataFile(book, path), LoadResult::kUnreadable);
-    EXPECT_EQ(window.errors, std::vector<std::string>{"Error reading data file"});
+    ASSERT_EQ(window.errors.size(), 1u);
+    EXPECT_TRUE(window.errors[0].starts_with("Error reading data file - " + path + ": a "))
+        << window.errors[0];
   }
 }
 

@@ -340,7 +340,7 @@ class MainWindowTest : public QObject {
   void aBadPathOnTheCommandLineLeavesAnEmptyWindow() {
     TfrmLevel w;
     w.OpenAtStartUp("missing.VOT");
-    QCOMPARE(MessageBox::shown(), QStringList{"Error reading data file"});
+    QCOMPARE(MessageBox::shown(), QStringList{"Error reading data file - missing.VOT: no such file"});
     QCOMPARE(w.windowTitle(), QStringLiteral("Kem Vot"));
     QVERIFY(!w.IsCommandEnabled(Command::editWire));
     QVERIFY(!w.IsCommandEnabled(Command::SaveRun1));
