@@ -75,13 +75,18 @@ void ModParamsClick(FieldBook& book, ParamsDialog& dialog) {
 bool NewRunParameters(FieldBook& book, ParamsDialog& dialog, const std::function<bool()>& saveChanges) {
   if (book.Dirty && saveChanges && !saveChanges()) return false;
   const std::string typedStart = book.Params().StartElevText;
+  const bool dirtyBefore = book.Dirty;
   dialog.NewRunMode = true;
   book.Dirty = false;
   book.SetStartElevText("0");
   const bool accepted = book.Window().RunParametersDialog();
   dialog.NewRunMode = false;
-  // The run on screen stays, and with it the start its next run would take.
-  if (!accepted) book.SetStartElevText(typedStart);
+  // The run on screen stays as it was: the start its next run would take,
+  // and the changes not saved, which closing must still ask about.
+  if (!accepted) {
+    book.SetStartElevText(typedStart);
+    book.Dirty = dirtyBefore;
+  }
   return accepted;
 }
 

@@ -51,6 +51,8 @@ bool FieldBook::ValidateThread(const std::string& text, OrderCheck check) {
   const bool fromEntry = check != OrderCheck::kBetweenNeighbours;
   long double v = 0;
   if (!TryValueOf(text, v)) {
+    // Said on the status line, so a mistyped reading is never taken for one entered.
+    window_.SetStatus("Status: '" + text + "' is not a number - nothing was entered");
     window_.SetEntryText(Format(0));
     window_.SelectEntryText();
     return false;

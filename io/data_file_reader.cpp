@@ -151,6 +151,9 @@ class Replay {
         wires_(static_cast<std::size_t>(book.WireCount())),
         decimals_(book.Decimals()) {}
 
+  // The first line not loaded whole; 0 when none was.
+  int FirstLineLeftOut() const { return firstLineLeftOut_; }
+
   // Replays every record; false when something was left out (and said so).
   bool Run() {
     std::string_view line;
@@ -289,6 +292,7 @@ class Replay {
   }
 
   bool ExtraNumbers(int at, std::size_t extra) {
+    NoteLeftOut(at);
     book_.Window().ShowError("The data file was not loaded completely: line " + std::to_string(at) + " holds " +
                              std::to_string(extra) + (extra == 1 ? " number" : " numbers") +
                              " more than a station row takes. They were left out.");
@@ -296,13 +300,19 @@ class Replay {
   }
 
   bool LeftOut(int fromLine, const std::string& reason) {
+    NoteLeftOut(fromLine);
     book_.Window().ShowError("The data file was not loaded completely: " + reason + ". Line " +
                              std::to_string(fromLine) + " and what follows it were left out.");
     return false;
   }
 
+  void NoteLeftOut(int line) {
+    if (firstLineLeftOut_ == 0 || line < firstLineLeftOut_) firstLineLeftOut_ = line;
+  }
+
   FieldBook& book_;
   TextLines& lines_;
+  int firstLineLeftOut_ = 0;
   const std::size_t wires_;
   const int decimals_;
   RowTexts texts_;  // the note and closure of the record being replayed
@@ -315,7 +325,7 @@ std::string EndingElevationOf(std::string_view footer) {
   return words.size() > 1 ? std::string(words[1]) : "0";
 }
 
-LoadResult LoadDataFile(FieldBook& book, std::string_view text) {
+LoadResult LoadDataFile(FieldBook& book, std::string_view text, int* firstLineLeftOut) {
   struct ReplayingWhileLoading {
     FieldBook& book;
     explicit ReplayingWhileLoading(FieldBook& b) : book(b) { book.BeginReplay(); }
@@ -337,7 +347,10 @@ LoadResult LoadDataFile(FieldBook& book, std::string_view text) {
   book.SetNumberFormat(numberFormat);
   book.SetStartElevText(startElev);
   book.ModifyLabelHeaders();
-  return Replay(book, lines).Run() ? LoadResult::kLoaded : LoadResult::kPartlyLoaded;
+  Replay replay(book, lines);
+  const bool whole = replay.Run();
+  if (firstLineLeftOut) *firstLineLeftOut = replay.FirstLineLeftOut();
+  return whole ? LoadResult::kLoaded : LoadResult::kPartlyLoaded;
 }
 
 }  // namespace kemvot

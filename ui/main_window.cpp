@@ -59,7 +59,7 @@ TfrmLevel::TfrmLevel(MainWindowFiles files, QWidget* parent)
   checks_ = new ChecksStrip(central);
   BuildEntryStrip(central);
   BuildMenus();
-  StatusBar1_ = new QLabel(QStringLiteral("Status: Idle "), this);
+  StatusBar1_ = new QLabel(this);
   StatusBar1_->setObjectName(QStringLiteral("StatusBar1"));
   statusBar()->addWidget(StatusBar1_, 1);
   statusBar()->setSizeGripEnabled(true);
@@ -86,10 +86,8 @@ void TfrmLevel::FormCreate() {
 
   const DisplayFontChoice font = ChooseDisplayFont(settings_.FontSize, settings_.CustomFontSize);
   CheckFontItem(font.checked);
-  StartUpCommandStates(*this);
   book_.AllocLabelHeaders();
-  book_.UpdateCaptions();
-  book_.Dirty = false;
+  ShowStartUpState(book_, names_);
   AdjustFontSize(font.size);
   checks_->Refresh(book_);
 }
@@ -124,7 +122,7 @@ void TfrmLevel::BuildEntryStrip(QWidget* central) {
     left += kButtonWidth;
   }
 
-  lblThread_ = new QLabel(QStringLiteral("Back Sight  Wire #1"), central);
+  lblThread_ = new QLabel(central);
   lblThread_->setObjectName(QStringLiteral("lblThread"));
   lblThread_->setGeometry(left + 8, kStripTop, 112, kButtonHeight);
   editWire_ = new QLineEdit(central);

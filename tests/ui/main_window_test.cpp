@@ -136,10 +136,18 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.Book().Params().StartElevText, std::string("100.000"));
   }
 
-  void cancelledNewRunKeepsTheRunAndAsksNoSaveLater() {
-    TfrmLevel w;
+  void cancelledNewRunChangesNothing() {
+    MainWindowFiles files;
+    files.recoveryFolder = (scene_.Path() + QStringLiteral("/copies")).toStdString();
+    TfrmLevel w(files);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY(StartRun(w, "R1", "100"));
+    w.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &w);
     TypeReading(w, "5.120");
+    const QString copy = QString::fromStdString(w.Recovery()->Path());
+    QVERIFY(QFile::exists(copy));
     bool seen = false;
     MessageBox::setNextAnswer(Answer::No);  // do not save the old run
     OnDialog<TfrmParams>([&](TfrmParams* d) { Click(d, "btnCancel"); }, &seen);
@@ -147,9 +155,16 @@ class MainWindowTest : public QObject {
     QVERIFY(seen);
     QCOMPARE(w.Book().CurRun().WireCellCount(), 1);
     QCOMPARE(w.windowTitle(), QStringLiteral("Kem Vot - Level Run [R1.vot]"));
+    QVERIFY(w.Book().Dirty);
+    QVERIFY(QFile::exists(copy));
+    // Ctrl+Q still asks.
+    w.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &w);
     MessageBox::clearShown();
-    QVERIFY(w.close());
-    QVERIFY(MessageBox::shown().isEmpty());
+    MessageBox::setNextAnswer(Answer::No);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(MessageBox::shown(), QStringList{"Some data has changed, save (Y/N)? "});
+    QVERIFY(!w.isVisible());
   }
 
   void threeWireRunAcrossAPageBreak() {
