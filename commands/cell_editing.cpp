@@ -63,7 +63,7 @@ void AcceptNoteEdit(TCustLabel& cell, const std::string& text) { cell.text = tex
 void CloseEdit(FieldBook& book) {
   book.EditPrevCell = nullptr;
   book.EditNextCell = nullptr;
-  book.Recalculate();
+  book.Rework([] {});
 }
 
 }  // namespace kemvot

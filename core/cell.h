@@ -108,4 +108,8 @@ inline bool IsClosingText(std::string_view closure) {
   return closure.size() > 4 && closure.substr(0, 4) == "Elev";
 }
 
+// Second word of a footer "Elev= 105.000 Closure= ...": the ending elevation
+// the run was closed on; "0" when there is none.
+std::string EndingElevationOf(std::string_view footer);
+
 }  // namespace kemvot

@@ -64,7 +64,6 @@ class FieldBook {
   void BeginReplay();
   void EndReplay();
   bool Dirty = false;
-  float LastWire = 0;
   TCustLabel* EditPrevCell = nullptr;
   TCustLabel* EditNextCell = nullptr;
 
@@ -125,6 +124,15 @@ class FieldBook {
   // Spreads the misclosure by `adjustType` (0 by distance, 1 by number of
   // turning points), then foots the last station.
   void AdjustByType(int adjustType);
+  // Runs `change` on the readings of the current run, then recomputes the
+  // run. A closed run is adjusted again with what it was last adjusted with
+  // (the ending elevation of its footer, the book's type and distance), so
+  // its adjusted elevations and footer always belong to the readings shown;
+  // while its last sight is cut short it has neither.
+  void Rework(FunctionRef<void()> change);
+  // A reading typed after the closing station: the run is closed no more,
+  // and its adjusted elevations go with its footer.
+  void Reopen();
 
   // --- continuation ---
   // The command: starts a fresh run after the current last one; false, with a
@@ -185,6 +193,7 @@ class FieldBook {
   static int LineTop(int line) { return 20 * line + 4; }
 
   bool EndsOnCompleteForesight() const;
+  void ClearAdjustedElevations();
   void RollBackLastReading();
   void RollBackPage();
   // Spreads EndElevText - the last elevation over the stations after the bench

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/cell.h"
@@ -104,6 +105,9 @@ class TLevelRun {
   // empty run: the first reading is the backsight on the bench mark.
   void Reset(bool threeWire);
 
+  // The footer of a closed run whose last sight an insertion or a deletion
+  // cut short: it ends the run again once the run ends on a whole foresight.
+  std::string FooterAside;
   float TotalDistance = 0;
   int EntryPage = 1;
   int TPBase = 1;

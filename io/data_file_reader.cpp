@@ -320,11 +320,6 @@ class Replay {
 
 }  // namespace
 
-std::string EndingElevationOf(std::string_view footer) {
-  std::vector<std::string_view> words = SplitWords(footer);
-  return words.size() > 1 ? std::string(words[1]) : "0";
-}
-
 LoadResult LoadDataFile(FieldBook& book, std::string_view text, int* firstLineLeftOut) {
   struct ReplayingWhileLoading {
     FieldBook& book;

@@ -45,11 +45,19 @@ bool FormKeys::FormKeyDown(int key) {
       return true;
     // Ins and Del work on the selected reading, which they keep. Without one
     // they only edit the text where the cursor is; the menu items give the hints.
+    // A key that ran its command goes no further: once its dialog closed,
+    // the window may not have its focus back yet and would take it again.
     case Qt::Key_Insert:
-      if (!editor_->IsOpen() && SelectedCell(window_->Book())) window_->InsertMode1Click();
+      if (!editor_->IsOpen() && SelectedCell(window_->Book())) {
+        commandRan_ = true;
+        window_->InsertMode1Click();
+      }
       return true;
     case Qt::Key_Delete:
-      if (!editor_->IsOpen() && SelectedCell(window_->Book())) window_->Deletewirereading1Click();
+      if (!editor_->IsOpen() && SelectedCell(window_->Book())) {
+        commandRan_ = true;
+        window_->Deletewirereading1Click();
+      }
       return true;
     default:
       // F1 is the window's Help shortcut.
@@ -67,8 +75,9 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
   if (widget != target || widget->window() != window_ || QApplication::activeModalWidget() ||
       QApplication::activePopupWidget())
     return false;
+  commandRan_ = false;
   FormKeyDown(static_cast<QKeyEvent*>(event)->key());
-  return false;
+  return commandRan_;
 }
 
 }  // namespace kemvot

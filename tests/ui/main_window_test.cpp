@@ -57,19 +57,6 @@ QString ReadFile(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-// Every cell text of the book's runs, for comparing two books.
-QStringList BookTexts(FieldBook& book) {
-  QStringList texts;
-  for (int n = 1; n <= book.Store().RunCount(); ++n) {
-    TLevelRun& run = book.Store().LevelRuns(n);
-    for (int p = 1; p <= run.EntryPage; ++p)
-      for (int r = 1; r <= book.RowsPerPage(); ++r)
-        for (int s = 0; s < kCellSlots; ++s)
-          if (const TCustLabel* c = run.CellAt(p, r, s)) texts << QString::fromStdString(c->text);
-  }
-  return texts;
-}
-
 QStringList ShownTexts(PageView* view) {
   QStringList texts;
   view->ForEachShownCell([&](const TCustLabel& c) { texts << QString::fromStdString(c.text); });
