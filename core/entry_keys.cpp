@@ -63,11 +63,13 @@ bool FieldBook::ValidateThread(const std::string& text, OrderCheck check) {
     if (check == OrderCheck::kAfterLastWire) {
       // The wire before the entry point, as the book holds it now: an
       // insertion or a deletion may have changed it since the last typed one.
+      // A wire of zero before it sets no bound.
       const TLevelRun& last = store_.LevelRuns(store_.RunCount());
       const int ws = last.WireState;
       const bool laterWire = ws == 2 || ws == 3 || ws == 5 || ws == 6;
       float before = 0;
-      if (laterWire && NeighbourValue(last.Reading(last.WireCellCount()), before) && wire > before) {
+      if (laterWire && NeighbourValue(last.Reading(last.WireCellCount()), before) && before != 0 &&
+          wire > before) {
         window_.SetEntryText(Format(0));
         window_.SelectEntryText();
         window_.ShowError(kLessThanPrevious);
