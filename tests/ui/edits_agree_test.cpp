@@ -63,6 +63,7 @@ void Insert(TfrmLevel& w, int after, const QStringList& readings) {
           edData->selectAll();
           QTest::keyClicks(edData, r);
           QTest::keyClick(edData, Qt::Key_Return);
+          QTest::qWait(20);  // as a person types: the page is painted in between
         }
         Click(d, "btnFinished");
       },
@@ -206,8 +207,9 @@ class EditsAgreeTest : public QObject {
   void thePageIsPaintedAfterEveryReadingInserted() {
     TfrmLevel w;
     OpenClosedBook(w);
-    int paints = 0;
+    int paints = 0, shown = 0;
     PaintCounter counter(w.Page(), paints);
+    ShowCounter dialogs(w.InsertForm(), shown);
     ClickCell(w, Reading(w, 6));
     QList<int> paintsAfterEach;
     bool seen = false;
