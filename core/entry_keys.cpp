@@ -67,9 +67,8 @@ bool FieldBook::ValidateThread(const std::string& text, OrderCheck check) {
       const TLevelRun& last = store_.LevelRuns(store_.RunCount());
       const int ws = last.WireState;
       const bool laterWire = ws == 2 || ws == 3 || ws == 5 || ws == 6;
-      float before = 0;
-      if (laterWire && NeighbourValue(last.Reading(last.WireCellCount()), before) && before != 0 &&
-          wire > before) {
+      const TCustLabel* before = last.Reading(last.WireCellCount());
+      if (laterWire && before && before->value != 0 && wire > static_cast<float>(before->value)) {
         window_.SetEntryText(Format(0));
         window_.SelectEntryText();
         window_.ShowError(kLessThanPrevious);
