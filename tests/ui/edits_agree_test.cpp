@@ -33,12 +33,6 @@ QString ClosedBook() {
          "3.980 3.720 3.460\n-notes-\nElev= 103.500 Closure= -0.050 Allow err= 0.003\n";
 }
 
-void WriteFile(const QString& path, const QString& text) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(text.toUtf8());
-}
-
 void OpenClosedBook(TfrmLevel& w) {
   const QString path = QDir::current().filePath(QStringLiteral("closed.VOT"));
   WriteFile(path, ClosedBook());
@@ -49,8 +43,6 @@ void OpenClosedBook(TfrmLevel& w) {
   Item(w, "OpenRun")->trigger();
   QCOMPARE(w.Book().CurRun().WireCellCount(), 18);
 }
-
-QWidget* Focused(TfrmLevel& w) { return QApplication::focusWidget() ? QApplication::focusWidget() : &w; }
 
 // After the reading `after`: Ins, the readings typed in the dialog, Finished.
 void Insert(TfrmLevel& w, int after, const QStringList& readings) {

@@ -36,17 +36,6 @@ QString SingleWireBook() {
   return QString::fromLatin1(kSingleWireHeader) + "5.120\n-notes-\n\n3.980 5.110\n-notes-\n\n";
 }
 
-void WriteFile(const QString& path, const QString& text) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(text.toUtf8());
-}
-
-QString ReadFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 QString Caption(const QString& file) { return QStringLiteral("Kem Vot - Level Run [%1]").arg(file); }
 
 void ShowActive(TfrmLevel& w) {
@@ -59,8 +48,6 @@ void Open(TfrmLevel& w, const QString& path) {
   MessageBox::setNextFile(path);
   Item(w, "OpenRun")->trigger();
 }
-
-QWidget* Focused(TfrmLevel& w) { return QApplication::focusWidget() ? QApplication::focusWidget() : &w; }
 
 const Command kAllCommands[] = {Command::editWire,
                                 Command::btnOk,

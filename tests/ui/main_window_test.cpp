@@ -46,17 +46,6 @@ QString TwoRunBook() {
   return t;
 }
 
-void WriteFile(const QString& path, const QString& text) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(text.toUtf8());
-}
-
-QString ReadFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 QStringList ShownTexts(PageView* view) {
   QStringList texts;
   view->ForEachShownCell([&](const TCustLabel& c) { texts << QString::fromStdString(c.text); });

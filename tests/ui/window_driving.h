@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +56,20 @@ inline void Click(QWidget* parent, const char* name) {
 
 inline QAction* Item(TfrmLevel& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
 inline QString Text(QWidget& w, const char* label) { return w.findChild<QLabel*>(QString::fromLatin1(label))->text(); }
+
+inline void WriteFile(const QString& path, const QString& text) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(text.toUtf8());
+}
+
+inline QString ReadFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Where a key typed now goes.
+inline QWidget* Focused(TfrmLevel& w) { return QApplication::focusWidget() ? QApplication::focusWidget() : &w; }
 
 inline QLineEdit* EditWire(TfrmLevel& w) { return w.findChild<QLineEdit*>(QStringLiteral("editWire")); }
 
