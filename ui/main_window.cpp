@@ -315,6 +315,8 @@ void TfrmLevel::EnableCommand(Command command, bool enabled) {
 
 void TfrmLevel::ProcessPendingMessages() {
   pnlBg_->update();
+  // The checks under the page follow it, also behind a dialog.
+  checks_->Refresh(book_);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
