@@ -134,7 +134,7 @@ void AcceptNoteEdit(TCustLabel& cell, const std::string& text) {
 void CloseEdit(FieldBook& book) {
   book.EditPrevCell = nullptr;
   book.EditNextCell = nullptr;
-  book.Recalculate();
+  book.Rework([] {});
 }
 
 }  // namespace kemvot

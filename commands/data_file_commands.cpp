@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "commands/window_commands.h"
 #include "io/file_errors.h"
 #include "io/replace_file.h"
 
@@ -28,13 +29,13 @@ bool SaveDataFile(FieldBook& book, const std::string& path) {
   return true;
 }
 
-LoadResult OpenDataFile(FieldBook& book, const std::string& path, const std::string& captionName) {
+LoadResult OpenDataFile(FieldBook& book, const std::string& path, int* firstLineLeftOut) {
   BookWindow& window = book.Window();
   book.DeallocateLabels();
   std::string bytes, reason;
   LoadResult result = LoadResult::kUnreadable;
   if (ReadFileContents(path, bytes, &reason))
-    result = LoadDataFile(book, bytes);
+    result = LoadDataFile(book, bytes, firstLineLeftOut);
   else
     window.ShowError(WithFileReason("Error reading data file", path, reason));
   // A cleared book holds nothing to save: a later save question must not
@@ -44,8 +45,7 @@ LoadResult OpenDataFile(FieldBook& book, const std::string& path, const std::str
 
   const bool threeWire = book.Params().LevelMethod == 1;
   window.SetStatus("Status: Level Run loaded from disk");
-  window.SetWindowCaption(
-      WindowCaption(threeWire ? (captionName.empty() ? path : captionName) : book.Params().RunName));
+  window.SetWindowCaption(WindowCaption(path));
   const int wireState = book.CurRun().WireState;
   const bool setUpComplete = wireState == book.Method().benchMarkWireState;
   window.EnableCommand(Command::sbAdjust, setUpComplete);
@@ -56,20 +56,70 @@ LoadResult OpenDataFile(FieldBook& book, const std::string& path, const std::str
   return result;
 }
 
-bool sbSaveClick(FieldBook& book, DataFileNames& names) { return SaveDataFile(book, names.FileName); }
+namespace {
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return a == b || std::filesystem::equivalent(a, b, ec);
+}
+
+// Asked before the book is written over a file it was loaded from only in
+// part. Yes: choose another name; No: write it anyway.
+Answer AskBeforeDroppingLines(BookWindow& window, const DataFileNames& names, const std::string& path) {
+  if (names.PartlyLoaded.empty() || !SameFile(path, names.PartlyLoaded)) return Answer::No;
+  return window.ConfirmYesNoCancel(names.PartlyLoaded + " was not loaded completely: saving would drop line " +
+                                   std::to_string(names.FirstLineLeftOut) +
+                                   " and all that follows. Save under another name instead (Y/N)?");
+}
+
+// Writes the book to `path`; once written, the file holds the book whole.
+bool WriteBook(FieldBook& book, DataFileNames& names, const std::string& path) {
+  if (!SaveDataFile(book, path)) return false;
+  if (!names.PartlyLoaded.empty() && SameFile(path, names.PartlyLoaded)) {
+    names.PartlyLoaded.clear();
+    names.FirstLineLeftOut = 0;
+  }
+  return true;
+}
+
+// Writes the book to `path`, asking first when that would drop lines of a
+// file loaded in part; Yes goes on to Save As.
+bool WriteBookAsking(FieldBook& book, DataFileNames& names, const std::string& path) {
+  switch (AskBeforeDroppingLines(book.Window(), names, path)) {
+    case Answer::Yes:
+      return SaveRunAs1Click(book, names);
+    case Answer::No:
+      return WriteBook(book, names, path);
+    case Answer::Cancel:
+      break;
+  }
+  return false;
+}
+}  // namespace
+
+bool sbSaveClick(FieldBook& book, DataFileNames& names) { return WriteBookAsking(book, names, names.FileName); }
 
 bool SaveRun1Click(FieldBook& book, DataFileNames& names) { return sbSaveClick(book, names); }
 
-void SaveRunAs1Click(FieldBook& book, DataFileNames& names) {
+bool SaveRunAs1Click(FieldBook& book, DataFileNames& names) {
   BookWindow& window = book.Window();
-  const std::optional<std::string> chosen =
-      window.ChooseFileToSave(names.SaveAsName.empty() ? book.Params().RunName : names.SaveAsName);
-  if (!chosen) return;
-  names.SaveAsName = *chosen;
-  std::error_code ec;
-  if (!std::filesystem::exists(*chosen, ec) || window.ConfirmYesNo("Overwrite file " + *chosen))
-    SaveDataFile(book, *chosen);
-  window.SetWindowCaption(WindowCaption(*chosen));
+  for (;;) {
+    const std::optional<std::string> chosen =
+        window.ChooseFileToSave(names.SaveAsName.empty() ? book.Params().RunName : names.SaveAsName);
+    if (!chosen) return false;
+    const Answer dropping = AskBeforeDroppingLines(window, names, *chosen);
+    if (dropping == Answer::Yes) continue;
+    if (dropping == Answer::Cancel) return false;
+    std::error_code ec;
+    const bool askedAlready = !names.PartlyLoaded.empty() && SameFile(*chosen, names.PartlyLoaded);
+    if (!askedAlready && std::filesystem::exists(*chosen, ec) && !window.ConfirmYesNo("Overwrite file " + *chosen))
+      return false;
+    if (!WriteBook(book, names, *chosen)) return false;
+    // Save writes the file written last, and the caption names it.
+    names.SaveAsName = *chosen;
+    names.FileName = *chosen;
+    window.SetWindowCaption(WindowCaption(*chosen));
+    return true;
+  }
 }
 
 std::optional<LoadResult> OpenRunClick(FieldBook& book, DataFileNames& names) {
@@ -91,18 +141,21 @@ void EnableLoadedBookCommands(BookWindow& window) {
 
 LoadResult OpenChosenRun(FieldBook& book, DataFileNames& names, const std::string& path) {
   BookWindow& window = book.Window();
-  const LoadResult result = OpenDataFile(book, path, path);
+  int firstLineLeftOut = 0;
+  const LoadResult result = OpenDataFile(book, path, &firstLineLeftOut);
   if (result == LoadResult::kUnreadable || result == LoadResult::kInvalidFormat) {
     // Nothing of the file is in the book: no name is left for a Save to
-    // write the empty book over it.
-    names = DataFileNames{};
-    for (Command c : {Command::SaveRun1, Command::sbSave, Command::Holdturningpoint1})
-      window.EnableCommand(c, false);
+    // write the empty book over it, and the window is as it came up.
+    ShowStartUpState(book, names);
     return result;
   }
   book.SetRunName(RunNameOf(path));
   names.FileName = path;
   names.OpenName = path;
+  // A last line cut short was kept whole: only lines left out make saving drop something.
+  const bool dropped = result == LoadResult::kPartlyLoaded && firstLineLeftOut > 0;
+  names.PartlyLoaded = dropped ? path : std::string();
+  names.FirstLineLeftOut = dropped ? firstLineLeftOut : 0;
 
   EnableLoadedBookCommands(window);
   window.EnableCommand(Command::Beginanotherlevelrun1, true);
@@ -144,7 +197,7 @@ bool SaveBeforeDiscard(FieldBook& book, DataFileNames& names) {
     if (!chosen) return true;
     names.SaveAsName = *chosen;
   }
-  return SaveDataFile(book, names.SaveAsName);
+  return WriteBookAsking(book, names, names.SaveAsName);
 }
 
 }  // namespace kemvot

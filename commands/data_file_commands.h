@@ -16,26 +16,29 @@ namespace kemvot {
 // error box says so. True when written.
 bool SaveDataFile(FieldBook& book, const std::string& path);
 
-// Clears the book and loads `path`, then readies the window for entry. A
-// three-wire window caption names `captionName` (the path when empty).
-LoadResult OpenDataFile(FieldBook& book, const std::string& path, const std::string& captionName = {});
+// Clears the book and loads `path`, then readies the window for entry; the
+// caption names `path`. `firstLineLeftOut` as LoadDataFile gives it.
+LoadResult OpenDataFile(FieldBook& book, const std::string& path, int* firstLineLeftOut = nullptr);
 
 // Save ("Save Level Run" on the toolbar, "&Save Run" in the menu): writes
-// the run's own file. True when written.
+// the run's own file. Over a file loaded only in part it first asks whether
+// to save under another name (Save As), write anyway, or do nothing. True
+// when written.
 bool sbSaveClick(FieldBook& book, DataFileNames& names);
 bool SaveRun1Click(FieldBook& book, DataFileNames& names);
 
 // "Save Run &As...": writes a file the user chooses, asking before it
-// replaces one; the window caption shows the chosen name whatever the
-// answer. The run's own file stays what it was.
-void SaveRunAs1Click(FieldBook& book, DataFileNames& names);
+// replaces one. Once written, it is the run's own file that Save writes
+// and the caption names; otherwise nothing changes. True when written.
+bool SaveRunAs1Click(FieldBook& book, DataFileNames& names);
 
 // "&Open Run...": after the save-before-discard prompt, loads a file the
 // user chooses and shows page 1 of run 1. Nothing when the dialog was
 // cancelled or unsaved data could not be saved.
 std::optional<LoadResult> OpenRunClick(FieldBook& book, DataFileNames& names);
 
-// What Open does once a file is chosen (also for a file named on the command line).
+// What Open does once a file is chosen (also for a file named on the command
+// line). A file that can't be read leaves the window as it came up.
 LoadResult OpenChosenRun(FieldBook& book, DataFileNames& names, const std::string& path);
 
 // At start-up: offers the recovery copies in `folders` that no running

@@ -179,10 +179,7 @@ void History::Restore(const State& state, int currentRuns, int viewRun, int view
   const int run = std::clamp(viewRun, 1, store.RunCount());
   book_.ShowRunPage(run, std::clamp(viewPage, 1, store.LevelRuns(run).EntryPage));
 
-  // The order check of the next wire typed compares it with the last one in.
   const TLevelRun& last = store.LevelRuns(store.RunCount());
-  const TCustLabel* lastReading = last.Reading(last.WireCellCount());
-  book_.LastWire = lastReading ? static_cast<float>(lastReading->value) : 0.0f;
 
   window.SetPrompt(book_.Prompt(last.WireState, PromptStyle::kEntry));
   for (Command c : {Command::editWire, Command::btnOk, Command::lblThread}) window.EnableCommand(c, true);

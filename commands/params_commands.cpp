@@ -21,9 +21,10 @@ class CurrentValuesWhileOpen {
   ParamsDialog& dialog_;
 };
 
-// After a switch of units every run is worked out again in the new unit,
-// and a closed run is closed again on its ending elevation converted.
-void RecomputeInNewUnit(FieldBook& book, long double factor) {
+// Every run is worked out again with the parameters (in the new unit after
+// a switch, `factor` converting), and a closed run is closed again on its
+// ending elevation, converted.
+void RecomputeEveryRun(FieldBook& book, long double factor) {
   AdjustmentValues a = book.Adjustment();
   a.AdjTotalDistance = static_cast<float>(a.AdjTotalDistance * factor);
   long double ending = 0;
@@ -33,13 +34,13 @@ void RecomputeInNewUnit(FieldBook& book, long double factor) {
   const int shownRun = store.RunIndex(), shownPage = book.CurRun().ShownPage;
   for (int r = 1; r <= store.RunCount(); ++r) {
     book.ShowRunPage(r, store.LevelRuns(r).ShownPage);
-    book.Recalculate();
-    const TLevelRun& run = book.CurRun();
-    if (!book.IsClosed(run)) continue;
-    const std::string footerEnding = EndingElevationOf(TextOf(run.CellAt(run.EntryPage, run.EntryRow, slClosure)));
-    if (footerEnding == "0" || !TryValueOf(footerEnding, ending)) continue;  // held, never adjusted
-    book.SetEndElevText(book.Format(ending * factor));
-    book.AdjustByType(a.AdjustType);
+    TLevelRun& run = book.CurRun();
+    TCustLabel* closure = run.CellAt(run.EntryPage, run.EntryRow, slClosure);
+    std::string* footer = !run.FooterAside.empty() ? &run.FooterAside : closure ? &closure->text : nullptr;
+    const std::string footerEnding = footer ? EndingElevationOf(*footer) : "0";
+    if (footer && IsClosingText(*footer) && footerEnding != "0" && TryValueOf(footerEnding, ending))
+      *footer = "Elev= " + book.Format(ending * factor);  // the rest of the footer is worked out again
+    book.Rework([] {});
   }
   book.ShowRunPage(shownRun, shownPage);
 }
@@ -66,22 +67,29 @@ void ModParamsClick(FieldBook& book, ParamsDialog& dialog) {
     }
   }
   const int measureAfter = book.Params().MeasureType;
-  if (accepted && measureAfter != measureBefore && (measureAfter == 0 || measureAfter == 1))
-    RecomputeInNewUnit(book, measureAfter == 1 ? static_cast<long double>(kFeetToMeters) : kMetersToFeet);
-  else
+  if (!accepted)
     book.Recalculate();
+  else if (measureAfter != measureBefore && (measureAfter == 0 || measureAfter == 1))
+    RecomputeEveryRun(book, measureAfter == 1 ? static_cast<long double>(kFeetToMeters) : kMetersToFeet);
+  else
+    RecomputeEveryRun(book, 1);
 }
 
 bool NewRunParameters(FieldBook& book, ParamsDialog& dialog, const std::function<bool()>& saveChanges) {
   if (book.Dirty && saveChanges && !saveChanges()) return false;
   const std::string typedStart = book.Params().StartElevText;
+  const bool dirtyBefore = book.Dirty;
   dialog.NewRunMode = true;
   book.Dirty = false;
   book.SetStartElevText("0");
   const bool accepted = book.Window().RunParametersDialog();
   dialog.NewRunMode = false;
-  // The run on screen stays, and with it the start its next run would take.
-  if (!accepted) book.SetStartElevText(typedStart);
+  // The run on screen stays as it was: the start its next run would take,
+  // and the changes not saved, which closing must still ask about.
+  if (!accepted) {
+    book.SetStartElevText(typedStart);
+    book.Dirty = dirtyBefore;
+  }
   return accepted;
 }
 

@@ -189,6 +189,11 @@ bool ParamsDialog::ValidateParms() {
     return Refuse("You must enter a filename", ParamsControl::edFileName);
   if (edFileNameEnabled && !IsFileNameSafe(edFileName))
     return Refuse("A run name can't contain any of \\ / : * ? \" < > |", ParamsControl::edFileName);
+  return ValidateValues();
+}
+
+bool ParamsDialog::ValidateValues() {
+  accepted_.reset();
   long double start = 0, sight = 0, center = 0, bsfs = 0, avg = 0;
   if (!CheckNumber(edStartElev, ParamsControl::edStartElev, "You did not enter a valid elevation", start) ||
       !CheckNumber(edMaxDist, ParamsControl::edMaxDist, "You did not enter a valid max sight distance",
@@ -261,6 +266,8 @@ void ParamsDialog::btnCancelClick() {
 }
 
 bool ParamsDialog::btnDefaultsClick() {
+  // Stored only as OK would take them: a later run starts from these.
+  if (!ValidateValues()) return false;
   IniFile ini(files_.settingsPath);
   using namespace settings;
   const bool written = ini.WriteStrings({

@@ -90,10 +90,13 @@ class ParamsDialog : public UnitFieldTexts {
   void FormClose();
   void LoadIni();
   bool ValidateParms();
+  // The numbers of the fields, as ValidateParms checks them after the run's name.
+  bool ValidateValues();
   // True when the dialog closed; false keeps it open after a message.
   bool btnOKClick();
   void btnCancelClick();
-  // "Set as permanent defaults": false when the settings file could not be written.
+  // "Set as permanent defaults": false, with the check's message, when a
+  // value would be refused by OK, or when the settings file could not be written.
   bool btnDefaultsClick();
   void rgMeasureClick() { rgMeasureExit(); }
   void rgMeasureExit();

@@ -66,6 +66,8 @@ bool Replay(FieldBook& book, const Parsed& parsed) {
   if (LoadDataFile(book, parsed.snapshot) == LoadResult::kInvalidFormat) return false;
   book.BeginReplay();
   book.ShowRunPage(book.Store().RunCount(), book.Store().LevelRuns(book.Store().RunCount()).EntryPage);
+  // Readings typed after a closing station reopened its run, as typing does.
+  if (!parsed.readings.empty()) book.Reopen();
   for (std::string_view r : parsed.readings)
     if (!book.PlaceReading(std::string(r))) break;
   book.EndReplay();

@@ -14,6 +14,22 @@ void StartUpCommandStates(BookWindow& window) {
   window.EnableCommand(Command::Holdturningpoint1, true);
 }
 
+void ShowStartUpState(FieldBook& book, DataFileNames& names) {
+  BookWindow& window = book.Window();
+  book.SetParams(LevelingParameters{});
+  book.SetAdjustment(AdjustmentValues{});
+  book.DeallocateLabels();
+  book.ModifyLabelHeaders();
+  book.Dirty = false;
+  names = DataFileNames{};
+  StartUpCommandStates(window);
+  window.SetWindowCaption("Kem Vot");
+  window.SetPrompt("Back Sight  Wire #1");
+  window.SetStatus("Status: Idle ");
+  window.SetEntryText("");
+  book.UpdateCaptions();
+}
+
 void StartNewRun(FieldBook& book, DataFileNames& names) {
   BookWindow& window = book.Window();
   window.SetWindowCaption("Kem Vot - Level Run [" + names.FileName + "]");
@@ -46,13 +62,7 @@ bool NewRunClick(FieldBook& book, ParamsDialog& dialog, DataFileNames& names) {
 bool Terminate(FieldBook& book, DataFileNames& names) { return SaveBeforeDiscard(book, names); }
 
 LoadResult OpenRunAtStartUp(FieldBook& book, DataFileNames& names, const std::string& path) {
-  const LoadResult result = OpenChosenRun(book, names, path);
-  if (result == LoadResult::kUnreadable || result == LoadResult::kInvalidFormat) {
-    StartUpCommandStates(book.Window());
-    names = DataFileNames{};
-    book.Window().SetWindowCaption("Kem Vot");
-  }
-  return result;
+  return OpenChosenRun(book, names, path);
 }
 
 }  // namespace kemvot

@@ -15,6 +15,10 @@ namespace kemvot {
 // entry, nothing to save, adjust or continue, and no Edit menu.
 void StartUpCommandStates(BookWindow& window);
 
+// The window as it comes up, and as a failed Open leaves it: an empty book
+// in the default parameters, no file, the start-up texts and commands.
+void ShowStartUpState(FieldBook& book, DataFileNames& names);
+
 // The second half of New Run, after the parameters were accepted: the old
 // runs are released and an empty run is ready for its first backsight.
 void StartNewRun(FieldBook& book, DataFileNames& names);

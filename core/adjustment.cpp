@@ -139,4 +139,47 @@ bool FieldBook::AdjustFooter() {
   return true;
 }
 
+void FieldBook::ClearAdjustedElevations() {
+  TLevelRun& run = CurRun();
+  ForEachRowUpTo({run.EntryPage, run.EntryRow}, RowsPerPage(), [&](RowRef at) {
+    SetTextAt(at.page, at.row, slAdjElev, "");
+    // The spread marks every closure line it passed with a blank.
+    if (TextOf(run.CellAt(at.page, at.row, slClosure)) == " ") SetTextAt(at.page, at.row, slClosure, "");
+    run.SetFloat(at.page, at.row, slCorrection, 0);
+    run.SetFloat(at.page, at.row, slAdjValue, 0);
+  });
+}
+
+void FieldBook::Rework(FunctionRef<void()> change) {
+  TLevelRun& run = CurRun();
+  if (IsClosed(run)) {
+    TCustLabel* closure = run.CellAt(run.EntryPage, run.EntryRow, slClosure);
+    run.FooterAside = closure->text;
+    SetText(closure, "");
+  }
+  change();
+  Recalculate();
+  if (run.FooterAside.empty()) return;
+  ClearAdjustedElevations();
+  if (!EndsOnCompleteForesight()) return;
+  const std::string footer = std::move(run.FooterAside);
+  run.FooterAside.clear();
+  SetTextAt(run.EntryPage, run.EntryRow, slClosure, footer);
+  // A footer without an ending elevation (a held point never adjusted) ends
+  // the run as it is, the way a file read back has it.
+  const std::string ending = EndingElevationOf(footer);
+  long double value = 0;
+  if (ending == "0" || !TryValueOf(ending, value)) return;
+  SetEndElevText(ending);
+  AdjustByType(adjustment_.AdjustType);
+}
+
+void FieldBook::Reopen() {
+  TLevelRun& run = CurRun();
+  run.FooterAside.clear();
+  if (!IsClosed(run)) return;
+  SetTextAt(run.EntryPage, run.EntryRow, slClosure, "");
+  ClearAdjustedElevations();
+}
+
 }  // namespace kemvot

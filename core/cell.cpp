@@ -98,4 +98,14 @@ void TCustLabel::Adopt(std::unique_ptr<TCustLabel> cell) {
   firstOwned_ = std::move(cell);
 }
 
+std::string EndingElevationOf(std::string_view footer) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const std::size_t first = footer.find_first_not_of(kBlanks);
+  const std::size_t gap = footer.find_first_of(kBlanks, first);
+  const std::size_t second = footer.find_first_not_of(kBlanks, gap);
+  if (first == std::string_view::npos || second == std::string_view::npos) return "0";
+  const std::size_t end = footer.find_first_of(kBlanks, second);
+  return std::string(footer.substr(second, end == std::string_view::npos ? end : end - second));
+}
+
 }  // namespace kemvot

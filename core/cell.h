@@ -119,4 +119,8 @@ inline bool IsClosingText(std::string_view closure) {
 // states no closure.
 inline constexpr std::string_view kUnadjustedFooter = "Elev= 0 Closure= 0 Allow Err= 0";
 
+// Second word of a footer "Elev= 105.000 Closure= ...": the ending elevation
+// the run was closed on; "0" when there is none.
+std::string EndingElevationOf(std::string_view footer);
+
 }  // namespace kemvot

@@ -31,6 +31,7 @@ bool FieldBook::editWireKeyPress(int key, const std::string& entryText) {
   // Typing goes on at the end of the book, whatever run is shown.
   if (store_.RunIndex() != store_.RunCount())
     ShowRunPage(store_.RunCount(), store_.LevelRuns(store_.RunCount()).ShownPage);
+  Reopen();
   const bool placed = PlaceReading(Format(ValueOf(entryText)));
   if (placed) {
     window_.EnableCommand(Command::Beginanotherlevelrun1, false);
@@ -48,9 +49,10 @@ void FieldBook::btnOKClick(const std::string& entryText) {
 }
 
 bool FieldBook::ValidateThread(const std::string& text, OrderCheck check) {
-  const bool fromEntry = check != OrderCheck::kBetweenNeighbours;
   long double v = 0;
   if (!TryValueOf(text, v)) {
+    // Said on the status line, so a mistyped reading is never taken for one entered.
+    window_.SetStatus("Status: '" + text + "' is not a number - nothing was entered");
     window_.SetEntryText(Format(0));
     window_.SelectEntryText();
     return false;
@@ -58,16 +60,21 @@ bool FieldBook::ValidateThread(const std::string& text, OrderCheck check) {
   // Single precision, so a wire equal to the one before passes.
   const float wire = static_cast<float>(v);
   if (params_.LevelMethod == 1) {
-    if (fromEntry) {
-      int ws = CurRun().WireState;
-      bool laterWire = ws == 2 || ws == 3 || ws == 5 || ws == 6;
-      if (laterWire && check == OrderCheck::kAfterLastWire && wire > LastWire && LastWire != 0) {
+    if (check == OrderCheck::kAfterLastWire) {
+      // The wire before the entry point, as the book holds it now: an
+      // insertion or a deletion may have changed it since the last typed one.
+      // A wire of zero before it sets no bound.
+      const TLevelRun& last = store_.LevelRuns(store_.RunCount());
+      const int ws = last.WireState;
+      const bool laterWire = ws == 2 || ws == 3 || ws == 5 || ws == 6;
+      const TCustLabel* before = last.Reading(last.WireCellCount());
+      if (laterWire && before && before->value != 0 && wire > static_cast<float>(before->value)) {
         window_.SetEntryText(Format(0));
         window_.SelectEntryText();
         window_.ShowError(kLessThanPrevious);
         return false;
       }
-    } else {
+    } else if (check == OrderCheck::kBetweenNeighbours) {
       float bound = 0;
       if (NeighbourValue(EditPrevCell, bound) && bound < wire) {
         window_.ShowError(kLessThanPrevious);
@@ -79,7 +86,6 @@ bool FieldBook::ValidateThread(const std::string& text, OrderCheck check) {
       }
     }
   }
-  if (fromEntry) LastWire = wire;
   return true;
 }
 

@@ -64,7 +64,6 @@ class FieldBook {
   void BeginReplay();
   void EndReplay();
   bool Dirty = false;
-  float LastWire = 0;
   TCustLabel* EditPrevCell = nullptr;
   TCustLabel* EditNextCell = nullptr;
 
@@ -127,6 +126,15 @@ class FieldBook {
   // turning points), then foots the last station. False when that failed:
   // then the run is as it was before.
   bool AdjustByType(int adjustType);
+  // Runs `change` on the readings of the current run, then recomputes the
+  // run. A closed run is adjusted again with what it was last adjusted with
+  // (the ending elevation of its footer, the book's type and distance), so
+  // its adjusted elevations and footer always belong to the readings shown;
+  // while its last sight is cut short it has neither.
+  void Rework(FunctionRef<void()> change);
+  // A reading typed after the closing station: the run is closed no more,
+  // and its adjusted elevations go with its footer.
+  void Reopen();
 
   // --- continuation ---
   // The command: starts a fresh run after the current last one; false, with a
@@ -188,6 +196,7 @@ class FieldBook {
   RowRef PreviousRow(int page, int row) const;
   static int LineTop(int line) { return 20 * line + 4; }
 
+  void ClearAdjustedElevations();
   void RollBackLastReading();
   void RollBackPage();
   // Spreads EndElevText - the last elevation over the stations after the bench

@@ -25,10 +25,8 @@ void FieldBook::InsertMode1Click() {
     window_.ShowError("Hint: highlight a wire reading - data is inserted AFTER the selected wire.");
     return;
   }
-  if (SelectedReading < CurRun().WireCellCount()) {
-    window_.RunInsertDialog();
-    Recalculate();
-  }
+  // Each reading inserted reworks the run.
+  if (SelectedReading < CurRun().WireCellCount()) window_.RunInsertDialog();
 }
 
 bool FieldBook::InsertReading(const std::string& text) {
@@ -39,13 +37,19 @@ bool FieldBook::InsertReading(const std::string& text) {
   const int after = SelectedReading;
   const int shownPage = run.ShownPage;
   const std::string reading = Format(ValueOf(text));
-  const bool placed = PlaceReading(reading);
-  if (!placed) return false;  // refused (a full run) or failed: nothing to move
+  bool placed = false;
+  Rework([&] {
+    placed = PlaceReading(reading);
+    if (!placed) return;  // refused (a full run) or failed: nothing to move
+    HidePage(run.ShownPage);
+    run.ShownPage = shownPage;
+    ShowPage(shownPage);
+    InsertRows(after);
+  });
+  if (!placed) return false;
   Dirty = true;
-  HidePage(run.ShownPage);
-  run.ShownPage = shownPage;
-  ShowPage(shownPage);
-  InsertRows(after);
+  // The page behind the dialog shows each reading as it goes in.
+  window_.ProcessPendingMessages();
   return true;
 }
 
@@ -68,8 +72,7 @@ void FieldBook::Deletewirereading1Click() {
     window_.ShowError("Hint: highlight the wire reading to delete.");
     return;
   }
-  DeleteRow(SelectedReading);
-  Recalculate();
+  Rework([&] { DeleteRow(SelectedReading); });
 }
 
 void FieldBook::DeleteRow(int sequence) {

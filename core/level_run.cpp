@@ -85,6 +85,7 @@ void TLevelRun::Reset(bool threeWire) {
   readings_.shrink_to_fit();
   startElevOwned_.reset();
   rowsPerPage_ = MethodFor(threeWire ? 1 : 0).rowsPerPage;
+  FooterAside.clear();
   TotalDistance = 0;
   EntryPage = TPBase = EntryLine = EntryRow = StationCount = ShownPage = 1;
   WireState = threeWire ? 4 : 2;

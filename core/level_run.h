@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/cell.h"
@@ -108,6 +109,9 @@ class TLevelRun {
   // Gives the readings the tags of run `runNumber`, after the run moved to that place.
   void Retag(int runNumber);
 
+  // The footer of a closed run whose last sight an insertion or a deletion
+  // cut short: it ends the run again once the run ends on a whole foresight.
+  std::string FooterAside;
   float TotalDistance = 0;
   int EntryPage = 1;
   int TPBase = 1;

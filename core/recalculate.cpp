@@ -111,9 +111,11 @@ void FieldBook::RecalculateThreeWire(int& p, int& r) {
             static_cast<float>(static_cast<long double>(run.TotalDistance) + run.FloatAt(p, r, slTp2TpDist));
         row.Set(slFSDistMark, SightMarkOf(fsInterval));
         row.Set(slFSCenterMark, CenterMarkOf(fs2, row[slFSMean]));
-        // Entry marks the set-up when this row's backsight is whole.
-        if (fsInterval != 0)
-          row.Set(slBalanceMark, bsComplete && rowBacksightDone ? BalanceMarkOf(bsInterval, fsInterval) : "");
+        // As entry marks it: once the set-up's backsight is whole.
+        if (!(bsComplete && rowBacksightDone))
+          row.Set(slBalanceMark, "");
+        else if (fsInterval != 0)
+          row.Set(slBalanceMark, BalanceMarkOf(bsInterval, fsInterval));
       }
       last.emplace(std::move(row));
     }

@@ -31,7 +31,8 @@ std::string RunText(const FieldBook& book, int n);
 LoadResult ReplaceRuns(FieldBook& book, int first, int last, const std::vector<std::string>& texts);
 
 // Clears the book and replays a data file's text into it. A damaged header
-// or a part left out is said in the book's error box.
-LoadResult LoadDataFile(FieldBook& book, std::string_view text);
+// or a part left out is said in the book's error box; `firstLineLeftOut`,
+// when given, takes the first line not loaded whole (0 when none was).
+LoadResult LoadDataFile(FieldBook& book, std::string_view text, int* firstLineLeftOut = nullptr);
 
 }  // namespace kemvot

@@ -21,8 +21,4 @@ inline constexpr std::string_view kUnadjustedEnd = kUnadjustedFooter;
 // A header choice outside its items reads and writes as the default item.
 inline int InRange(int v, int low, int high, int fallback) { return v >= low && v <= high ? v : fallback; }
 
-// Second word of a footer "Elev= 105.000 Closure= ...": the ending elevation
-// the run was closed on; "0" when there is none.
-std::string EndingElevationOf(std::string_view footer);
-
 }  // namespace kemvot

@@ -152,6 +152,9 @@ class Replay {
         wires_(static_cast<std::size_t>(book.WireCount())),
         decimals_(book.Decimals()) {}
 
+  // The first line not loaded whole; 0 when none was.
+  int FirstLineLeftOut() const { return firstLineLeftOut_; }
+
   // Replays every record; false when something was left out (and said so).
   bool Run() {
     std::string_view line;
@@ -290,6 +293,7 @@ class Replay {
   }
 
   bool ExtraNumbers(int at, std::size_t extra) {
+    NoteLeftOut(at);
     book_.Window().ShowError("The data file was not loaded completely: line " + std::to_string(at) + " holds " +
                              std::to_string(extra) + (extra == 1 ? " number" : " numbers") +
                              " more than a station row takes. They were left out.");
@@ -297,13 +301,19 @@ class Replay {
   }
 
   bool LeftOut(int fromLine, const std::string& reason) {
+    NoteLeftOut(fromLine);
     book_.Window().ShowError("The data file was not loaded completely: " + reason + ". Line " +
                              std::to_string(fromLine) + " and what follows it were left out.");
     return false;
   }
 
+  void NoteLeftOut(int line) {
+    if (firstLineLeftOut_ == 0 || line < firstLineLeftOut_) firstLineLeftOut_ = line;
+  }
+
   FieldBook& book_;
   TextLines& lines_;
+  int firstLineLeftOut_ = 0;
   const std::size_t wires_;
   const int decimals_;
   RowTexts texts_;  // the note and closure of the record being replayed
@@ -321,14 +331,6 @@ bool CutAtTheEnd(FieldBook& book, std::string_view text) {
   return true;
 }
 
-}  // namespace
-
-std::string EndingElevationOf(std::string_view footer) {
-  std::vector<std::string_view> words = SplitWords(footer);
-  return words.size() > 1 ? std::string(words[1]) : "0";
-}
-
-namespace {
 struct ReplayingWhileLoading {
   FieldBook& book;
   explicit ReplayingWhileLoading(FieldBook& b) : book(b) { book.BeginReplay(); }
@@ -337,7 +339,7 @@ struct ReplayingWhileLoading {
 
 // The header, then the records, into the current run of a cleared book or of
 // runs made empty for them.
-LoadResult ReplayText(FieldBook& book, std::string_view text) {
+LoadResult ReplayText(FieldBook& book, std::string_view text, int* firstLineLeftOut) {
   // Read in place when it is UTF-8 already: a copy of the largest book costs its size again.
   std::string converted;
   const std::string_view utf8 = TextAsUtf8(text, converted);
@@ -353,15 +355,18 @@ LoadResult ReplayText(FieldBook& book, std::string_view text) {
   book.SetNumberFormat(numberFormat);
   book.SetStartElevText(startElev);
   book.ModifyLabelHeaders();
-  if (!Replay(book, lines).Run()) return LoadResult::kPartlyLoaded;
+  Replay replay(book, lines);
+  const bool whole = replay.Run();
+  if (firstLineLeftOut) *firstLineLeftOut = replay.FirstLineLeftOut();
+  if (!whole) return LoadResult::kPartlyLoaded;
   return CutAtTheEnd(book, utf8) ? LoadResult::kPartlyLoaded : LoadResult::kLoaded;
 }
 }  // namespace
 
-LoadResult LoadDataFile(FieldBook& book, std::string_view text) {
+LoadResult LoadDataFile(FieldBook& book, std::string_view text, int* firstLineLeftOut) {
   ReplayingWhileLoading replaying(book);
   book.DeallocateLabels();
-  return ReplayText(book, text);
+  return ReplayText(book, text, firstLineLeftOut);
 }
 
 LoadResult ReplaceRuns(FieldBook& book, int first, int last, const std::vector<std::string>& texts) {
@@ -380,7 +385,7 @@ LoadResult ReplaceRuns(FieldBook& book, int first, int last, const std::vector<s
   LoadResult result = LoadResult::kLoaded;
   for (const std::string& text : texts) {
     if (&text != &texts.front() && !book.StartAnotherRun()) break;
-    if (ReplayText(book, text) != LoadResult::kLoaded) result = LoadResult::kPartlyLoaded;
+    if (ReplayText(book, text, nullptr) != LoadResult::kLoaded) result = LoadResult::kPartlyLoaded;
   }
   const int made = store.RunCount() - first + 1;
   if (made + after + first - 1 > kMaxRuns) return LoadResult::kPartlyLoaded;

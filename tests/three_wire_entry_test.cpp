@@ -170,7 +170,6 @@ TEST_F(ThreeWireEntry, AnEditedReadingMustStayBetweenItsNeighbours) {
       EXPECT_EQ(window.errors[0], c.error);
     }
   }
-  EXPECT_EQ(book.LastWire, 4.88f);  // an in-place edit is not the last typed wire
 }
 
 struct ToleranceCase {

@@ -46,11 +46,19 @@ bool FormKeys::FormKeyDown(int key) {
       return true;
     // Ins and Del work on the selected reading, which they keep. Without one
     // they only edit the text where the cursor is; the menu items give the hints.
+    // A key that ran its command goes no further: once its dialog closed,
+    // the window may not have its focus back yet and would take it again.
     case Qt::Key_Insert:
-      if (!editor_->IsOpen() && SelectedCell(window_->Book())) window_->InsertMode1Click();
+      if (!editor_->IsOpen() && SelectedCell(window_->Book())) {
+        commandRan_ = true;
+        window_->InsertMode1Click();
+      }
       return true;
     case Qt::Key_Delete:
-      if (!editor_->IsOpen() && SelectedCell(window_->Book())) window_->Deletewirereading1Click();
+      if (!editor_->IsOpen() && SelectedCell(window_->Book())) {
+        commandRan_ = true;
+        window_->Deletewirereading1Click();
+      }
       return true;
     default:
       // F1 is the window's Help shortcut.
@@ -114,7 +122,10 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (SelectionKeyDown(key->key())) return true;
+  commandRan_ = false;
   FormKeyDown(key->key());
+  // A key whose command ran (and may have shown a dialog) goes no further.
+  if (commandRan_) return true;
   // Typing on the page goes on in the entry box, as it does with nothing selected.
   if (widget == window_->Page() && !key->text().isEmpty()) {
     FocusEntry();

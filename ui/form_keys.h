@@ -31,6 +31,7 @@ class FormKeys : public QObject {
 
   TfrmLevel* window_;
   CellEditor* editor_;
+  bool commandRan_ = false;  // by the key being filtered
 };
 
 }  // namespace kemvot

@@ -66,7 +66,7 @@ TfrmLevel::TfrmLevel(MainWindowFiles files, QWidget* parent)
   SetUpPageArea();
   BuildEntryStrip(central);
   BuildMenus();
-  StatusBar1_ = new QLabel(QStringLiteral("Status: Idle "), this);
+  StatusBar1_ = new QLabel(this);
   StatusBar1_->setObjectName(QStringLiteral("StatusBar1"));
   statusBar()->addWidget(StatusBar1_, 1);
   statusBar()->setSizeGripEnabled(true);
@@ -93,10 +93,8 @@ void TfrmLevel::FormCreate() {
 
   const DisplayFontChoice font = ChooseDisplayFont(settings_.FontSize, settings_.CustomFontSize);
   CheckFontItem(font.checked);
-  StartUpCommandStates(*this);
   book_.AllocLabelHeaders();
-  book_.UpdateCaptions();
-  book_.Dirty = false;
+  ShowStartUpState(book_, names_);
   AdjustFontSize(font.size);
   ShowZoom(ParseZoom(settings_.Zoom));
   checks_->Refresh(book_);
@@ -133,7 +131,7 @@ void TfrmLevel::BuildEntryStrip(QWidget* central) {
     left += kButtonWidth;
   }
 
-  lblThread_ = new QLabel(QStringLiteral("Back Sight  Wire #1"), central);
+  lblThread_ = new QLabel(central);
   lblThread_->setObjectName(QStringLiteral("lblThread"));
   lblThread_->setGeometry(left + 8, kStripTop, 112, kButtonHeight);
   editWire_ = new QLineEdit(central);
@@ -351,6 +349,8 @@ void TfrmLevel::EnableCommand(Command command, bool enabled) {
 
 void TfrmLevel::ProcessPendingMessages() {
   pnlBg_->update();
+  // The checks under the page follow it, also behind a dialog.
+  checks_->Refresh(book_);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -125,9 +125,9 @@ TfrmParams::TfrmParams(ParamsDialog& model, QWidget* parent) : QDialog(parent), 
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
   auto* btnDefaults = new QPushButton(QStringLiteral("Set as permanent defaults"), this);
   btnDefaults->setObjectName(QStringLiteral("btnDefaults"));
-  // Enter stores the defaults, whichever field has the focus.
-  for (QPushButton* b : {btnOK, btnCancel}) b->setAutoDefault(false);
-  btnDefaults->setDefault(true);
+  // Enter is OK, whichever field has the focus: the defaults are stored only on purpose.
+  for (QPushButton* b : {btnDefaults, btnCancel}) b->setAutoDefault(false);
+  btnOK->setDefault(true);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(btnDefaults);
   buttons->addStretch();
@@ -235,8 +235,9 @@ void TfrmParams::btnOKClick() {
 
 void TfrmParams::btnDefaultsClick() {
   Push();
-  model_.btnDefaultsClick();
+  const bool written = model_.btnDefaultsClick();
   Pull();
+  if (!written) FocusOn(model_.Focus);
 }
 
 void TfrmParams::reject() {

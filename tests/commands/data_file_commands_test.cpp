@@ -32,7 +32,7 @@ TEST_F(DataFileCommands, SaveWritesTheRunsOwnFile) {
   EXPECT_EQ(folder.Read("R1.vot"), DataFileText(book));
 }
 
-TEST_F(DataFileCommands, SaveAsAsksBeforeReplacingAFileAndShowsTheChosenName) {
+TEST_F(DataFileCommands, SaveAsAsksBeforeReplacingAFileAndNamesTheFileWritten) {
   struct Case {
     const char* name;
     bool exists;
@@ -47,11 +47,13 @@ TEST_F(DataFileCommands, SaveAsAsksBeforeReplacingAFileAndShowsTheChosenName) {
     if (c.exists) folder.Write(std::string(c.name) + ".VOT", "old");
     window.filesToSave.push_back(path);
     window.answers.push_back(c.answer);
-    SaveRunAs1Click(book, names);
+    window.windowCaption = "before";
+    const std::string fileBefore = names.FileName;
+    EXPECT_EQ(SaveRunAs1Click(book, names), c.written);
     EXPECT_EQ(folder.Read(std::string(c.name) + ".VOT"), c.written ? DataFileText(book) : "old");
-    EXPECT_EQ(window.windowCaption, "Kem Vot - Level Run [" + path + "]");
-    EXPECT_EQ(names.SaveAsName, path);
-    EXPECT_EQ(names.FileName, folder.File("R1.vot"));  // Save still writes the run's own file
+    // The caption names the file Save writes: the one written last.
+    EXPECT_EQ(window.windowCaption, c.written ? "Kem Vot - Level Run [" + path + "]" : "before");
+    EXPECT_EQ(names.FileName, c.written ? path : fileBefore);
     window.answers.clear();
   }
   EXPECT_FALSE(std::filesystem::exists(folder.File("R1.vot")));

@@ -138,7 +138,7 @@ TEST_F(ParamsCommands, NewRunAsksToSaveThenOpensTheDialogForANewRun) {
     const char* startAfter;
   } cases[] = {
       {true, false, true, false, false, true, "100"},  // the save question stopped it
-      {true, true, false, false, true, false, "100"},  // cancelled: the run on screen stays
+      {true, true, false, false, true, true, "100"},   // cancelled: the run on screen stays, still unsaved
       {false, true, true, true, true, true, "55"},     // accepted
   };
   for (const Case& c : cases) {

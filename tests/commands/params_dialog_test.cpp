@@ -210,11 +210,28 @@ TEST_F(ParamsDialogTest, PermanentDefaultsWithARefusedValueLeaveTheSettingsFileA
   ShowNewRun();
   dlg.SelectMeasure(1);
   dlg.SelectOrder(3);
-  dlg.edAvgDistance = "55\n[Options]";  // the last key written, and one a settings line can't hold
-  EXPECT_FALSE(dlg.btnDefaultsClick());
-  ASSERT_EQ(window.errors.size(), 1u);
-  EXPECT_NE(window.errors[0].find("can't be kept"), std::string::npos);
-  EXPECT_EQ(dir.Read("LEVEL.INI"), before);
+  dlg.edStartElev = "100";
+  struct Case {
+    std::string ParamsDialog::*field;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      // The last key written, and one a settings line can't hold.
+      {&ParamsDialog::edAvgDistance, "55\n[Options]", "'55\n[Options]' is not a valid floating point value"},
+      {&ParamsDialog::edStartElev, "abc", "'abc' is not a valid floating point value"},
+      {&ParamsDialog::edStartElev, "0", "You did not enter a valid elevation"},
+      {&ParamsDialog::edDecimals, "x", "'x' is not a valid integer value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string kept = dlg.*c.field;
+    dlg.*c.field = c.text;
+    window.errors.clear();
+    EXPECT_FALSE(dlg.btnDefaultsClick());
+    EXPECT_EQ(window.errors, std::vector<std::string>{c.message});
+    EXPECT_EQ(dir.Read("LEVEL.INI"), before);
+    dlg.*c.field = kept;
+  }
 }
 
 TEST_F(ParamsDialogTest, StoredTextsReplaceTheOrderDefaultsAndBadChoicesReadAsDefaults) {

@@ -102,8 +102,8 @@ TEST_F(DataFileReader, PromptsAndAdjustCommandFollowTheLastSetUp) {
     EXPECT_EQ(window.prompt, c.prompt);
     EXPECT_EQ(window.IsEnabled(Command::sbAdjust), c.adjust);
     EXPECT_EQ(window.IsEnabled(Command::AdjustMenuItem), c.adjust);
-    // The single-wire caption names the run, not the file.
-    EXPECT_EQ(window.windowCaption.find("run.VOT") != std::string::npos, c.method == 1);
+    // The caption names the file Save writes, in either method.
+    EXPECT_NE(window.windowCaption.find("run.VOT"), std::string::npos);
   }
 }
 

@@ -45,27 +45,6 @@ void OpenRun(TfrmLevel& w, int setups) {
   TypeSetups(w, setups);
 }
 
-TCustLabel* Reading(TfrmLevel& w, int sequence) { return w.Book().CurRun().Reading(sequence); }
-
-QPoint Centre(TfrmLevel& w, const TCustLabel* cell) { return w.Page()->CellRect(*cell).center(); }
-
-void ClickCell(TfrmLevel& w, const TCustLabel* cell) {
-  QTest::mouseClick(w.Page(), Qt::LeftButton, {}, Centre(w, cell));
-}
-
-void DoubleClickCell(TfrmLevel& w, const TCustLabel* cell) {
-  QTest::mouseClick(w.Page(), Qt::LeftButton, {}, Centre(w, cell));
-  QTest::mouseDClick(w.Page(), Qt::LeftButton, {}, Centre(w, cell));
-}
-
-// Types into the open editor over what it shows.
-void TypeInEditor(TfrmLevel& w, const QString& text, bool enter = true) {
-  CellEditor* editor = w.GenEdit();
-  editor->selectAll();
-  QTest::keyClicks(editor, text);
-  if (enter) QTest::keyClick(editor, Qt::Key_Return);
-}
-
 // Whether the cell is painted in the selection's green.
 bool PaintedGreen(TfrmLevel& w, const TCustLabel* cell) {
   QImage image(kPanelWidth, kPanelHeight, QImage::Format_RGB32);

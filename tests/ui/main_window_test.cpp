@@ -49,30 +49,6 @@ QString TwoRunBook() {
   return t;
 }
 
-void WriteFile(const QString& path, const QString& text) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(text.toUtf8());
-}
-
-QString ReadFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-// Every cell text of the book's runs, for comparing two books.
-QStringList BookTexts(FieldBook& book) {
-  QStringList texts;
-  for (int n = 1; n <= book.Store().RunCount(); ++n) {
-    TLevelRun& run = book.Store().LevelRuns(n);
-    for (int p = 1; p <= run.EntryPage; ++p)
-      for (int r = 1; r <= book.RowsPerPage(); ++r)
-        for (int s = 0; s < kCellSlots; ++s)
-          if (const TCustLabel* c = run.CellAt(p, r, s)) texts << QString::fromStdString(c->text);
-  }
-  return texts;
-}
-
 QStringList ShownTexts(PageView* view) {
   QStringList texts;
   view->ForEachShownCell([&](const TCustLabel& c) { texts << QString::fromStdString(c.text); });
@@ -139,10 +115,18 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.Book().Params().StartElevText, std::string("100.000"));
   }
 
-  void cancelledNewRunKeepsTheRunAndAsksNoSaveLater() {
-    TfrmLevel w;
+  void cancelledNewRunChangesNothing() {
+    MainWindowFiles files;
+    files.recoveryFolder = (scene_.Path() + QStringLiteral("/copies")).toStdString();
+    TfrmLevel w(files);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY(StartRun(w, "R1", "100"));
+    w.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &w);
     TypeReading(w, "5.120");
+    const QString copy = QString::fromStdString(w.Recovery()->Path());
+    QVERIFY(QFile::exists(copy));
     bool seen = false;
     MessageBox::setNextAnswer(Answer::No);  // do not save the old run
     OnDialog<TfrmParams>([&](TfrmParams* d) { Click(d, "btnCancel"); }, &seen);
@@ -150,9 +134,16 @@ class MainWindowTest : public QObject {
     QVERIFY(seen);
     QCOMPARE(w.Book().CurRun().WireCellCount(), 1);
     QCOMPARE(w.windowTitle(), QStringLiteral("Kem Vot - Level Run [R1.vot]"));
+    QVERIFY(w.Book().Dirty);
+    QVERIFY(QFile::exists(copy));
+    // Ctrl+Q still asks.
+    w.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &w);
     MessageBox::clearShown();
-    QVERIFY(w.close());
-    QVERIFY(MessageBox::shown().isEmpty());
+    MessageBox::setNextAnswer(Answer::No);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(MessageBox::shown(), QStringList{"Some data has changed, save (Y/N)? "});
+    QVERIFY(!w.isVisible());
   }
 
   void threeWireRunAcrossAPageBreak() {

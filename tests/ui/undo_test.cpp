@@ -22,12 +22,6 @@ void PressInFocus(TfrmLevel& w, Qt::Key key, Qt::KeyboardModifiers mods) {
   QTest::keyClick(focus ? focus : &w, key, mods);
 }
 
-void DoubleClickCell(TfrmLevel& w, const TCustLabel* cell) {
-  const QPoint at = w.Page()->CellRect(*cell).center();
-  QTest::mouseClick(w.Page(), Qt::LeftButton, {}, at);
-  QTest::mouseDClick(w.Page(), Qt::LeftButton, {}, at);
-}
-
 }  // namespace
 
 class UndoTest : public QObject {

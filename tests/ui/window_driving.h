@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,8 +15,10 @@
 #include <functional>
 #include <memory>
 
+#include "ui/cell_editor.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/page_view.h"
 #include "ui/params_form.h"
 
 namespace kemvot {
@@ -55,6 +58,20 @@ inline void Click(QWidget* parent, const char* name) {
 inline QAction* Item(TfrmLevel& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
 inline QString Text(QWidget& w, const char* label) { return w.findChild<QLabel*>(QString::fromLatin1(label))->text(); }
 
+inline void WriteFile(const QString& path, const QString& text) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(text.toUtf8());
+}
+
+inline QString ReadFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Where a key typed now goes.
+inline QWidget* Focused(TfrmLevel& w) { return QApplication::focusWidget() ? QApplication::focusWidget() : &w; }
+
 inline QLineEdit* EditWire(TfrmLevel& w) { return w.findChild<QLineEdit*>(QStringLiteral("editWire")); }
 
 // The last reading stays selected in the entry box: the next one is typed over it.
@@ -88,6 +105,40 @@ inline bool StartRun(TfrmLevel& w, const QString& name, const QString& start) {
       &seen);
   Item(w, "NewRun")->trigger();
   return seen;
+}
+
+inline TCustLabel* Reading(TfrmLevel& w, int sequence) { return w.Book().CurRun().Reading(sequence); }
+
+inline QPoint Centre(TfrmLevel& w, const TCustLabel* cell) { return w.Page()->CellRect(*cell).center(); }
+
+inline void ClickCell(TfrmLevel& w, const TCustLabel* cell) {
+  QTest::mouseClick(w.Page(), Qt::LeftButton, {}, Centre(w, cell));
+}
+
+inline void DoubleClickCell(TfrmLevel& w, const TCustLabel* cell) {
+  QTest::mouseClick(w.Page(), Qt::LeftButton, {}, Centre(w, cell));
+  QTest::mouseDClick(w.Page(), Qt::LeftButton, {}, Centre(w, cell));
+}
+
+// Types into the open editor over what it shows.
+inline void TypeInEditor(TfrmLevel& w, const QString& text, bool enter = true) {
+  CellEditor* editor = w.GenEdit();
+  editor->selectAll();
+  QTest::keyClicks(editor, text);
+  if (enter) QTest::keyClick(editor, Qt::Key_Return);
+}
+
+// Every cell text of the book's runs, for comparing two books.
+inline QStringList BookTexts(FieldBook& book) {
+  QStringList texts;
+  for (int n = 1; n <= book.Store().RunCount(); ++n) {
+    TLevelRun& run = book.Store().LevelRuns(n);
+    for (int p = 1; p <= run.EntryPage; ++p)
+      for (int r = 1; r <= book.RowsPerPage(); ++r)
+        for (int s = 0; s < kCellSlots; ++s)
+          if (const TCustLabel* c = run.CellAt(p, r, s)) texts << QString::fromStdString(c->text);
+  }
+  return texts;
 }
 
 // Each test in a fresh working folder (LEVEL.INI, data files) with message
