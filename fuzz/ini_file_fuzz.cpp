@@ -19,13 +19,20 @@ std::string ScratchPath() {
   return (folder / ("kemvot-fuzz-" + std::to_string(::getpid()) + ".INI")).string();
 }
 
+// The scratch file goes when the run ends; libFuzzer ends a finished run through exit().
+struct Scratch {
+  std::string path = ScratchPath();
+  ~Scratch() { std::remove(path.c_str()); }
+};
+
 void Check(bool ok) {
   if (!ok) __builtin_trap();
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string path = ScratchPath();
+  static const Scratch scratch;
+  const std::string& path = scratch.path;
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return 0;
   std::fwrite(data, 1, size, f);
