@@ -1,8 +1,8 @@
-# Two entry points for people: `make test` and (with the main window) `make run`.
+# Entry points for people: `make test` and (with the main window) `make run`.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps configure build test bench run clean
+.PHONY: deps configure build test format format-check bench run clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -13,8 +13,16 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Every test, then the format check.
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	bash scripts/check-format.sh
+
+format:
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
+
+format-check:
+	bash scripts/check-format.sh
 
 # Every benchmark, the window's and the splash's headless.
 bench: build
