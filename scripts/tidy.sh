@@ -27,10 +27,10 @@ status=0
 run-clang-tidy -quiet -p "$build" -j "$jobs" "^$src/($folders)/.*\.cpp$" 2>&1 |
   sed 's/\x1b\[[0-9;]*m//g' >"$log" || status=$?
 # Keep the findings, not clang-tidy's "N warnings generated" counts.
-grep -v -e '^[0-9]* warnings\? generated\.$' -e '^[0-9]* warnings\? and [0-9]* errors\? generated\.$' \
+grep -v -e '^clang-tidy' -e '^[0-9]* warnings\? generated\.$' -e '^[0-9]* warnings\? and [0-9]* errors\? generated\.$' \
   -e '^Suppressed [0-9]* warnings' -e '^Use -header-filter=' -e '^Error while processing' "$log" || true
 if [ "$status" -ne 0 ] || grep -q -e 'error:' -e 'warning:' "$log"; then
   echo "tidy: findings above (fix them, or NOLINT(check) with a reason where they stand)" >&2
   exit 1
 fi
-echo "tidy: no findings in $(grep -c '"file"' "$build/compile_commands.json") compile commands' product files"
+echo "tidy: no findings"
