@@ -113,7 +113,7 @@ void FieldBook::RecalculateThreeWire(int& p, int& r) {
         row.Set(slFSCenterMark, CenterMarkOf(fs2, row[slFSMean]));
         if (fsInterval != 0) row.Set(slBalanceMark, BalanceMarkOf(bsInterval, fsInterval));
       }
-      last.emplace(std::move(row));
+      last.emplace(row);
     }
   }
 }
