@@ -114,7 +114,6 @@ step sanitize build_tree "$sanitize" -DKEMVOT_SANITIZE=ON -DKEMVOT_BENCH=OFF
 # Findings fail the test they happen in. The fuzz smoke run is left out here:
 # its targets are built with both sanitizers already.
 export ASAN_OPTIONS=detect_leaks=1
-export LSAN_OPTIONS=suppressions=$src/scripts/lsan-suppressions.txt:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 step test-sanitize run_ctest "$sanitize" -LE fuzz
 finish
