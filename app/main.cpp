@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "commands/recovery.h"
+#include "commands/settings_location.h"
 #include "splash/app_icon.h"
 #include "splash/splash.h"
 #include "ui/main_window.h"
@@ -25,6 +26,8 @@ int main(int argc, char* argv[]) {
 
   QApplication::setWindowIcon(kemvot::AppIcon());
   kemvot::MainWindowFiles files;
+  files.settingsPath = kemvot::SettingsFilePath(kemvot::CurrentSettingsEnvironment());
+  kemvot::MakeSettingsFolder(files.settingsPath);
   files.recoveryFolder = kemvot::RecoveryCopy::DefaultFolder();
   files.recoveryFallbackFolder = kemvot::RecoveryCopy::FallbackFolder();
   kemvot::TfrmLevel frmLevel(files);

@@ -8,6 +8,7 @@
 
 #include "core/field_book.h"
 #include "commands/unit_conversion.h"
+#include "io/leveling_settings.h"
 
 namespace kemvot {
 
@@ -33,7 +34,7 @@ enum class ParamsControl {
 enum class ModalResult { None, Ok, Cancel };
 
 struct ParamsDialogFiles {
-  std::string settingsPath = "LEVEL.INI";
+  std::string settingsPath{kSettingsFileName};
   std::string dataFolder;  // where a run's data file goes; empty: the working directory
 };
 

@@ -252,6 +252,7 @@ std::vector<RecoveryCopy::Found> RecoveryCopy::LeftBehind(const std::vector<std:
   }
   std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   std::vector<Found> newestFirst;
+  newestFirst.reserve(found.size());
   for (auto& f : found) newestFirst.push_back(std::move(f.second));
   return newestFirst;
 }

@@ -15,7 +15,7 @@ std::string ThreeWire(int wireState, PromptStyle style) {
 }
 
 std::string SingleWire(int wireState, PromptStyle style) {
-  const std::string sight = wireState == 1 ? "Fore Sight Wire" : "Back Sight Wire";
+  std::string sight = wireState == 1 ? "Fore Sight Wire" : "Back Sight Wire";
   switch (style) {
     case PromptStyle::kEntry:
       return sight + ": ";

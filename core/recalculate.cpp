@@ -117,7 +117,7 @@ void FieldBook::RecalculateThreeWire(int& p, int& r) {
         else if (fsInterval != 0)
           row.Set(slBalanceMark, BalanceMarkOf(bsInterval, fsInterval));
       }
-      last.emplace(std::move(row));
+      last.emplace(row);
     }
   }
 }

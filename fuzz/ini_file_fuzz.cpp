@@ -19,6 +19,12 @@ std::string ScratchPath() {
   return (folder / ("kemvot-fuzz-" + std::to_string(::getpid()) + ".INI")).string();
 }
 
+// The scratch file goes when the run ends; libFuzzer ends a finished run through exit().
+struct Scratch {
+  std::string path = ScratchPath();
+  ~Scratch() { std::remove(path.c_str()); }
+};
+
 void Check(bool ok) {
   if (!ok) __builtin_trap();
 }

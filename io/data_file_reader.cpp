@@ -128,7 +128,7 @@ std::optional<std::vector<Reading>> ReadingsOf(std::string_view line, std::size_
 // True when `word` is already the text FormatValue gives its number: then
 // it is taken as it stands. The writer writes readings this way.
 bool IsFormatted(std::string_view word, int decimals) {
-  std::size_t i = word.size() > 0 && word[0] == '-' ? 1 : 0;
+  std::size_t i = !word.empty() && word[0] == '-' ? 1 : 0;
   const std::size_t dot = word.find('.');
   if (dot == std::string_view::npos || dot == i ||
       word.size() - dot - 1 != static_cast<std::size_t>(decimals))

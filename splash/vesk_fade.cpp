@@ -151,7 +151,7 @@ bool TVeskFade::RevealAll(bool begin) {
   order_.resize(n);
   std::size_t i = 0;
   for (int y = 0; y < shown_.height(); ++y)
-    for (int x = 0; x < w; ++x) order_[i++] = static_cast<std::uint32_t>(y * line + 3 * x);
+    for (int x = 0; x < w; ++x) order_[i++] = static_cast<std::uint32_t>(y * line + qsizetype{3} * x);
   std::mt19937 random(
       static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   if (n > 0) {
@@ -213,7 +213,7 @@ void TVeskFade::Wait(int seconds) {
     sleep_(seconds);
   } else if (process_msgs_) {
     // Stay responsive: a click during the wait may stop the transition.
-    QDeadlineTimer deadline(seconds * 1000);
+    QDeadlineTimer deadline(qint64{seconds} * 1000);
     while (!deadline.hasExpired() && !stop_)
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
                                       static_cast<int>(deadline.remainingTime()));

@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, ToleranceMarks,
                                                          "",
                                                          "",
                                                          ""}),
-                         [](const ::testing::TestParamInfo<ToleranceCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ToleranceCase>& c) { return c.param.name; });
 
 TEST_F(ThreeWireEntry, BacksightMarksUseTheSameLimits) {
   EditParams(book, [&](LevelingParameters& p) { p.MaxSightDist = 100; });

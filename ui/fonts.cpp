@@ -15,7 +15,7 @@ bool IsFixedName(const QString& name) { return name.startsWith(QLatin1String("Co
 QString Resolve(const QString& name) {
   if (QFontDatabase::hasFamily(name)) return name;
   const bool fixed = IsFixedName(name);
-  const QString metricTwin = fixed ? QStringLiteral("Liberation Mono") : QStringLiteral("Liberation Sans");
+  QString metricTwin = fixed ? QStringLiteral("Liberation Mono") : QStringLiteral("Liberation Sans");
   if (QFontDatabase::hasFamily(metricTwin)) return metricTwin;
   return QFontDatabase::systemFont(fixed ? QFontDatabase::FixedFont : QFontDatabase::GeneralFont).family();
 }

@@ -38,7 +38,7 @@ class TfrmInsertRows;
 class TfrmParams;
 
 struct MainWindowFiles {
-  std::string settingsPath = "LEVEL.INI";
+  std::string settingsPath{kSettingsFileName};  // the program sets the user's (settings_location.h)
   // Where the recovery copies of unsaved books live; none kept when empty.
   std::string recoveryFolder;
   // Where they go when that folder can't be written.

@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StepCase{447, 369, 20, Repeat(20, 8247, 3)}, StepCase{10, 10, 3, Repeat(3, 33, 1)},
                       StepCase{3, 3, 2, Repeat(2, 4, 1)}, StepCase{4, 4, 16, Repeat(16, 1, 0)},
                       StepCase{5, 1, 125, Repeat(5, 1, 0)}),
-    [](const ::testing::TestParamInfo<StepCase>& info) {
-      const StepCase& c = info.param;
+    [](const ::testing::TestParamInfo<StepCase>& tested) {
+      const StepCase& c = tested.param;
       return std::to_string(c.width) + "x" + std::to_string(c.height) + "_rate" + std::to_string(c.rate);
     });
 

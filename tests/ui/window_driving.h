@@ -23,22 +23,26 @@
 
 namespace kemvot {
 
-// Runs `act` on the modal dialog of type D as soon as it is up.
+// Looks for the modal dialog of type D after `delay` ms, again and again until
+// it is up. Each look hands its state to the next, so nothing is left behind.
 template <class D>
-inline void OnDialog(std::function<void(D*)> act, bool* seen) {
-  auto tries = std::make_shared<int>(0);
-  auto poll = std::make_shared<std::function<void()>>();
-  *poll = [act, seen, tries, poll] {
+inline void PollForDialog(std::function<void(D*)> act, bool* seen, int tries, int delay) {
+  QTimer::singleShot(delay, [act = std::move(act), seen, tries] {
     if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
       *seen = true;
       act(d);
       // A failed check inside `act` returns early: close the dialog rather than hang.
       if (d->isVisible()) d->reject();
-    } else if (++*tries < 200) {
-      QTimer::singleShot(5, *poll);
+    } else if (tries + 1 < 200) {
+      PollForDialog<D>(act, seen, tries + 1, 5);
     }
-  };
-  QTimer::singleShot(0, *poll);
+  });
+}
+
+// Runs `act` on the modal dialog of type D as soon as it is up.
+template <class D>
+inline void OnDialog(std::function<void(D*)> act, bool* seen) {
+  PollForDialog<D>(std::move(act), seen, 0, 0);
 }
 
 inline void TypeInto(QWidget* parent, const char* name, const QString& text) {
