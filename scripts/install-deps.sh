@@ -25,10 +25,16 @@ packages=(
 
 have_apt=1
 command -v apt-get >/dev/null 2>&1 && command -v dpkg-query >/dev/null 2>&1 || have_apt=0
+# libFuzzer's runtime comes with clang only as a recommendation: named for the clang installed,
+# which a fresh machine has only after the first pass below.
+fuzzer_runtime() {
+  local llvm
+  llvm=$(dpkg-query -W -f='${Depends}' clang 2>/dev/null | sed -n 's/.*clang-\([0-9][0-9]*\).*/\1/p' | head -n 1)
+  if [ -n "$llvm" ]; then echo "libclang-rt-$llvm-dev"; fi
+}
 if [ "$have_apt" -eq 1 ]; then
-  # libFuzzer's runtime comes with clang only as a recommendation: name it for this clang's version.
-  llvm=$(apt-cache depends clang 2>/dev/null | sed -n 's/.*Depends: clang-\([0-9][0-9]*\)$/\1/p' | head -n 1)
-  if [ -n "$llvm" ]; then packages+=("libclang-rt-$llvm-dev"); fi
+  runtime=$(fuzzer_runtime)
+  if [ -n "$runtime" ]; then packages+=("$runtime"); fi
 fi
 
 if [ "$have_apt" -eq 0 ]; then
@@ -66,3 +72,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+runtime=$(fuzzer_runtime)
+if [ -n "$runtime" ] && ! dpkg-query -W -f='${Status}' "$runtime" 2>/dev/null | grep -q 'install ok installed'; then
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$runtime"
+fi
