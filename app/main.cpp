@@ -16,7 +16,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QStringLiteral(KEMVOT_VERSION));
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Kem Vot - the field book of a differential-leveling survey."));
+  parser.setApplicationDescription(
+      QStringLiteral("Kem Vot - the field book of a differential-leveling survey."));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addOption({QStringLiteral("no-splash"), QStringLiteral("Start without the splash picture.")});

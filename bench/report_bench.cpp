@@ -86,7 +86,8 @@ void BM_ReportPdfLargestBook(benchmark::State& state) {
   const double rssBefore = PeakRssMegabytes();
   const QString path = QString::fromStdString((bench::ScratchFolder() / "largest.pdf").string());
   for (auto _ : state)
-    if (!ExportLevelRunPdf(*loaded.book, kHeading, path, QPageSize(QPageSize::Letter))) state.SkipWithError("the PDF was not written");
+    if (!ExportLevelRunPdf(*loaded.book, kHeading, path, QPageSize(QPageSize::Letter)))
+      state.SkipWithError("the PDF was not written");
   state.counters["pdf_MB"] = static_cast<double>(fs::file_size(path.toStdString())) / (1 << 20);
   state.counters["book_heap_MB"] = loaded.heapMegabytes;
   state.counters["peak_rss_over_book_MB"] = PeakRssMegabytes() - rssBefore;

@@ -188,8 +188,8 @@ int Report(int& argc, char** argv, const ReportArgs& args) {
     // Only a PDF needs Qt: the tool that paints it takes over this process.
     const std::string tool = PdfToolPath();
     ::execv(tool.c_str(), argv);
-    std::cerr << "error: --pdf is not available: " << tool << " could not be started: " << std::strerror(errno)
-              << '\n';
+    std::cerr << "error: --pdf is not available: " << tool
+              << " could not be started: " << std::strerror(errno) << '\n';
     return 1;
 #else
     (void)argv;

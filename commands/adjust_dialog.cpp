@@ -22,10 +22,12 @@ void AdjustDialog::rgAdjustClick() {
     return;
   }
   totalDistanceVisible = true;
-  const long double estimate = static_cast<long double>(book_.CurRun().StationCount) * book_.Params().AvgBSFSDist;
+  const long double estimate =
+      static_cast<long double>(book_.CurRun().StationCount) * book_.Params().AvgBSFSDist;
   if (rgAdjust == 0) {
     totalDistanceEnabled = true;
-    edTotDistance = WholePart(book_.Adjustment().AdjTotalDistance != 0 ? book_.Adjustment().AdjTotalDistance : estimate);
+    edTotDistance =
+        WholePart(book_.Adjustment().AdjTotalDistance != 0 ? book_.Adjustment().AdjTotalDistance : estimate);
   } else {
     totalDistanceEnabled = false;
     edTotDistance = WholePart(estimate);

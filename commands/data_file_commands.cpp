@@ -50,7 +50,8 @@ LoadResult OpenDataFile(FieldBook& book, const std::string& path, int* firstLine
   const bool setUpComplete = wireState == book.Method().benchMarkWireState;
   window.EnableCommand(Command::sbAdjust, setUpComplete);
   window.EnableCommand(Command::AdjustMenuItem, setUpComplete);
-  if (!threeWire || (wireState >= 1 && wireState <= 6)) window.SetPrompt(book.Prompt(wireState, PromptStyle::kLoaded));
+  if (!threeWire || (wireState >= 1 && wireState <= 6))
+    window.SetPrompt(book.Prompt(wireState, PromptStyle::kLoaded));
   window.EnableCommand(Command::editWire, true);
   window.FocusEntry();
   return result;
@@ -66,7 +67,8 @@ bool SameFile(const std::string& a, const std::string& b) {
 // part. Yes: choose another name; No: write it anyway.
 Answer AskBeforeDroppingLines(BookWindow& window, const DataFileNames& names, const std::string& path) {
   if (names.PartlyLoaded.empty() || !SameFile(path, names.PartlyLoaded)) return Answer::No;
-  return window.ConfirmYesNoCancel(names.PartlyLoaded + " was not loaded completely: saving would drop line " +
+  return window.ConfirmYesNoCancel(names.PartlyLoaded +
+                                   " was not loaded completely: saving would drop line " +
                                    std::to_string(names.FirstLineLeftOut) +
                                    " and all that follows. Save under another name instead (Y/N)?");
 }
@@ -96,7 +98,9 @@ bool WriteBookAsking(FieldBook& book, DataFileNames& names, const std::string& p
 }
 }  // namespace
 
-bool sbSaveClick(FieldBook& book, DataFileNames& names) { return WriteBookAsking(book, names, names.FileName); }
+bool sbSaveClick(FieldBook& book, DataFileNames& names) {
+  return WriteBookAsking(book, names, names.FileName);
+}
 
 bool SaveRun1Click(FieldBook& book, DataFileNames& names) { return sbSaveClick(book, names); }
 
@@ -111,7 +115,8 @@ bool SaveRunAs1Click(FieldBook& book, DataFileNames& names) {
     if (dropping == Answer::Cancel) return false;
     std::error_code ec;
     const bool askedAlready = !names.PartlyLoaded.empty() && SameFile(*chosen, names.PartlyLoaded);
-    if (!askedAlready && std::filesystem::exists(*chosen, ec) && !window.ConfirmYesNo("Overwrite file " + *chosen))
+    if (!askedAlready && std::filesystem::exists(*chosen, ec) &&
+        !window.ConfirmYesNo("Overwrite file " + *chosen))
       return false;
     if (!WriteBook(book, names, *chosen)) return false;
     // Save writes the file written last, and the caption names it.
@@ -133,8 +138,9 @@ std::optional<LoadResult> OpenRunClick(FieldBook& book, DataFileNames& names) {
 namespace {
 // A book is in the window: entry, the Edit menu, saving and printing can go.
 void EnableLoadedBookCommands(BookWindow& window) {
-  for (Command c : {Command::lblThread, Command::editWire, Command::btnOk, Command::EditMenu, Command::SaveRun1,
-                    Command::SaveRunAs1, Command::sbSave, Command::sbPrint, Command::Holdturningpoint1})
+  for (Command c :
+       {Command::lblThread, Command::editWire, Command::btnOk, Command::EditMenu, Command::SaveRun1,
+        Command::SaveRunAs1, Command::sbSave, Command::sbPrint, Command::Holdturningpoint1})
     window.EnableCommand(c, true);
 }
 }  // namespace

@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "core/field_book.h"
-#include "commands/recovery.h"
-#include "io/data_file.h"
 #include "commands/data_file_names.h"
+#include "commands/recovery.h"
+#include "core/field_book.h"
+#include "io/data_file.h"
 
 namespace kemvot {
 

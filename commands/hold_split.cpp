@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "io/data_file.h"
 #include "commands/data_file_commands.h"
+#include "io/data_file.h"
 #include "io/replace_file.h"
 
 namespace kemvot {
@@ -22,7 +22,6 @@ Station StationOf(const FieldBook& book, int sequence) {
   const int index = book.StationOfReading(sequence);
   return {index / book.RowsPerPage() + 1, index % book.RowsPerPage() + 1};
 }
-
 
 int ReadingCount(const FieldBook& book) {
   int n = 0;
@@ -89,8 +88,8 @@ bool SplitRun(FieldBook& book, DataFileNames&, const std::string& scratchPath) {
   std::string readBack;
   // The book is released only for a scratch file that reloads whole: every
   // reading back, in one run more than before.
-  if (!ReplaceFileContents(scratchPath, text) || !ReadFileContents(scratchPath, readBack) || readBack != text ||
-      !ReloadsWhole(readBack, store.RunCount() + 1, ReadingCount(book))) {
+  if (!ReplaceFileContents(scratchPath, text) || !ReadFileContents(scratchPath, readBack) ||
+      readBack != text || !ReloadsWhole(readBack, store.RunCount() + 1, ReadingCount(book))) {
     SetText(closure, closureBefore);
     window.ShowError("Can't hold the turning point: the scratch file " + scratchPath +
                      " could not be written and read back whole");
@@ -112,7 +111,8 @@ bool SplitRun(FieldBook& book, DataFileNames&, const std::string& scratchPath) {
   // A run left open before a continuation ends on the footer of an
   // unadjusted end, which has no ending elevation to close the rest on.
   const bool restClosed =
-      book.IsClosed(rest) && EndingElevationOf(TextOf(rest.CellAt(rest.EntryPage, rest.EntryRow, slClosure))) != "0";
+      book.IsClosed(rest) &&
+      EndingElevationOf(TextOf(rest.CellAt(rest.EntryPage, rest.EntryRow, slClosure))) != "0";
   book.ShowRunPage(heldRun + 1, rest.EntryPage);
   if (rest.StartElevCell) book.SetReadingText(rest.StartElevCell, handedOn);
   book.Recalculate();

@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "commands/data_file_names.h"
 #include "core/field_book.h"
 #include "io/data_file_format.h"
-#include "commands/data_file_names.h"
 
 namespace kemvot {
 

@@ -12,7 +12,9 @@ namespace {
 // The dialog shows the run's own values only while Modify has it up.
 class CurrentValuesWhileOpen {
  public:
-  explicit CurrentValuesWhileOpen(ParamsDialog& dialog) : dialog_(dialog) { dialog_.ShowCurrentValues = true; }
+  explicit CurrentValuesWhileOpen(ParamsDialog& dialog) : dialog_(dialog) {
+    dialog_.ShowCurrentValues = true;
+  }
   ~CurrentValuesWhileOpen() { dialog_.ShowCurrentValues = false; }
   CurrentValuesWhileOpen(const CurrentValuesWhileOpen&) = delete;
   CurrentValuesWhileOpen& operator=(const CurrentValuesWhileOpen&) = delete;

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "core/field_book.h"
 #include "commands/params_dialog.h"
+#include "core/field_book.h"
 
 namespace kemvot {
 

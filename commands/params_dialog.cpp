@@ -120,7 +120,8 @@ void ParamsDialog::FormActivate() {
     edFileNameEnabled = !started;
     SelectLevelMethod(book_.Params().LevelMethod);
     long double start = 0;
-    edStartElev = TryValueOf(book_.Params().StartElevText, start) ? book_.Format(start) : book_.Params().StartElevText;
+    edStartElev =
+        TryValueOf(book_.Params().StartElevText, start) ? book_.Format(start) : book_.Params().StartElevText;
     edMaxDist = ToleranceText(book_, book_.Params().MaxSightDist);
     edMaxCenter = ToleranceText(book_, book_.Params().MaxCenterWire);
     edAvgDistance = ToleranceText(book_, book_.Params().AvgBSFSDist);

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "core/field_book.h"
 #include "commands/unit_conversion.h"
+#include "core/field_book.h"
 #include "io/leveling_settings.h"
 
 namespace kemvot {
@@ -132,7 +132,7 @@ class ParamsDialog : public UnitFieldTexts {
   bool loadingIni_ = false;
   std::optional<ReadingsSnapshot> beforeSwitch_;  // taken at the first switch of a showing
   bool metricBeforeSwitch_ = false;
-  std::optional<Accepted> accepted_;              // what ValidateParms read
+  std::optional<Accepted> accepted_;  // what ValidateParms read
 };
 
 }  // namespace kemvot

@@ -20,8 +20,9 @@ WindowSettings ReadWindowSettings(const std::string& path, int screenWidth, int 
 
 bool WriteWindowSize(const std::string& path, int width, int height, int left, int top, std::string& error) {
   IniFile ini(path);
-  const bool written = ini.WriteInteger("Size", "Width", width) && ini.WriteInteger("Size", "Height", height) &&
-                       ini.WriteInteger("Size", "Left", left) && ini.WriteInteger("Size", "Top", top);
+  const bool written = ini.WriteInteger("Size", "Width", width) &&
+                       ini.WriteInteger("Size", "Height", height) && ini.WriteInteger("Size", "Left", left) &&
+                       ini.WriteInteger("Size", "Top", top);
   error = written ? std::string() : ini.Error();
   return written;
 }

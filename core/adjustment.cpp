@@ -70,7 +70,8 @@ bool FieldBook::SpreadMisclosure(const std::function<long double(int page, int r
   int page = run.EntryPage, row = run.EntryRow;
   try {
     // The misclosure is rounded to the decimals shown before it is spread.
-    const long double misclosure = ValueOf(Format(ValueOf(adjustment_.EndElevText) - ValueAt(page, row, slElev)));
+    const long double misclosure =
+        ValueOf(Format(ValueOf(adjustment_.EndElevText) - ValueAt(page, row, slElev)));
     float sum = 0;
     for (page = 1; page <= run.EntryPage; ++page) {
       const int lastRow = page < run.EntryPage ? RowsPerPage() : run.EntryRow;
@@ -106,7 +107,8 @@ bool FieldBook::AdjustLevelRun() {
         run.TotalDistance);
   }
   const int setups = run.StationCount - 1;
-  const long double share = setups > 0 ? static_cast<long double>(adjustment_.AdjTotalDistance) / setups : std::nanl("");
+  const long double share =
+      setups > 0 ? static_cast<long double>(adjustment_.AdjTotalDistance) / setups : std::nanl("");
   return SpreadMisclosure([share](int, int) { return share; }, adjustment_.AdjTotalDistance);
 }
 

@@ -78,9 +78,7 @@ void TCustLabel::operator delete(void* p, std::size_t size) noexcept {
 
 std::size_t CellBytesFree() { return freeCount * kSlotSize + static_cast<std::size_t>(blockEnd - blockNext); }
 
-const CellLooks& LooksOf(std::int32_t kind) {
-  return kLooks[static_cast<std::size_t>(LooksIndex(kind))];
-}
+const CellLooks& LooksOf(std::int32_t kind) { return kLooks[static_cast<std::size_t>(LooksIndex(kind))]; }
 
 TCustLabel::TCustLabel(int top_, int left_, std::string text_, std::int32_t kind_)
     : text(std::move(text_)),

@@ -23,7 +23,6 @@ std::string FieldBook::Format(long double v, std::optional<long double>& shown) 
   return FormatFixed(v, Decimals(), shown);
 }
 
-
 TCustLabel* FieldBook::CreateCell(int top, int left, const std::string& text, int kind, TCustLabel* anchor,
                                   std::optional<long double> value) {
   auto cell = std::make_unique<TCustLabel>(top, left, text, kind);

@@ -29,10 +29,10 @@ std::string SingleWire(int wireState, PromptStyle style) {
   return sight;
 }
 
-const LevelingMethod kThreeWire{1, 3, 6, 4, ThreeWire, &FieldBook::ProcessThreadValue,
-                                &FieldBook::RecalculateThreeWire};
-const LevelingMethod kSingleWire{0, 1, 12, 2, SingleWire, &FieldBook::ProcessThreadValue1Wire,
-                                 &FieldBook::RecalculateSingleWire};
+const LevelingMethod kThreeWire{
+    1, 3, 6, 4, ThreeWire, &FieldBook::ProcessThreadValue, &FieldBook::RecalculateThreeWire};
+const LevelingMethod kSingleWire{
+    0, 1, 12, 2, SingleWire, &FieldBook::ProcessThreadValue1Wire, &FieldBook::RecalculateSingleWire};
 
 }  // namespace
 

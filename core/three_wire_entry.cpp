@@ -19,7 +19,8 @@ int SpareLine(int r) { return 4 * r; }
 void FieldBook::CreateNoteCells(int p, int r, TCustLabel* anchor, const RowTexts* texts, int notesTop,
                                 int notesLeft, int closureTop, int closureLeft) {
   TLevelRun& run = CurRun();
-  run.SetCell(p, r, slNotes, CreateCell(notesTop, notesLeft, texts ? texts->note : std::string(kFreshNote), kNote, anchor));
+  run.SetCell(p, r, slNotes,
+              CreateCell(notesTop, notesLeft, texts ? texts->note : std::string(kFreshNote), kNote, anchor));
   run.SetCell(p, r, slClosure,
               CreateCell(closureTop, closureLeft, texts ? texts->closure : "", kClosure, anchor));
 }

@@ -1,12 +1,12 @@
 // Any bytes as LEVEL.INI: reading must not crash, and a write must read back
 // while leaving the other keys as they read before.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "io/ini_file.h"
 

@@ -294,8 +294,8 @@ class Replay {
 
   bool ExtraNumbers(int at, std::size_t extra) {
     NoteLeftOut(at);
-    book_.Window().ShowError("The data file was not loaded completely: line " + std::to_string(at) + " holds " +
-                             std::to_string(extra) + (extra == 1 ? " number" : " numbers") +
+    book_.Window().ShowError("The data file was not loaded completely: line " + std::to_string(at) +
+                             " holds " + std::to_string(extra) + (extra == 1 ? " number" : " numbers") +
                              " more than a station row takes. They were left out.");
     return false;
   }

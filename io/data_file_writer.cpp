@@ -84,8 +84,8 @@ class Writer {
       out_ += f;
     }
     out_ += '\n';
-    for (const std::string* text :
-         {&b.Params().Project, &b.Params().FieldBook, &b.Params().Pages, &b.Params().FieldDate, &b.Params().Crew})
+    for (const std::string* text : {&b.Params().Project, &b.Params().FieldBook, &b.Params().Pages,
+                                    &b.Params().FieldDate, &b.Params().Crew})
       Line(text->empty() ? kNotApplicable : std::string_view(*text));
   }
 
@@ -97,7 +97,8 @@ class Writer {
       // that was left without one gets the footer of an unadjusted end.
       if (!IsBenchMarkRow(last) && IsEmpty(run, last)) last = PreviousRowOf(last, rowsPerPage_);
       // A sight cut short ends it too: the reader takes a short record with a footer.
-      if (!IsEmpty(run, last) && !IsClosingText(TextOf(run.CellAt(last.page, last.row, slClosure)))) end = last;
+      if (!IsEmpty(run, last) && !IsClosingText(TextOf(run.CellAt(last.page, last.row, slClosure))))
+        end = last;
     }
     ForEachRowUpTo(last, rowsPerPage_, [&](RowRef at) {
       WriteRecord(run, at, end == at ? kUnadjustedEnd : std::optional<std::string_view>());
@@ -154,7 +155,6 @@ class Writer {
       if (out_[i] == '\n' || out_[i] == '\r') out_[i] = ' ';
     out_ += '\n';
   }
-
 
   int Count(const TLevelRun& run, RowRef at, int first) const {
     int n = 0;

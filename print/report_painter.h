@@ -3,11 +3,11 @@
 // PDF writer, a print preview.
 
 #include <QFont>
-#include <array>
 #include <QGlyphRun>
-#include <QRawFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRawFont>
+#include <array>
 
 #include "print/report_layout.h"
 

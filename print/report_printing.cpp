@@ -77,7 +77,8 @@ bool DialogReportPrinter::ChoosePrinter() {
 bool DialogReportPrinter::PrintJob(ReportMode mode) {
   if (mode == ReportMode::kSummary && summaryPrinted_) return true;
   const bool toFile = !printer_.outputFileName().isEmpty();
-  printer_.setDocName(mode == ReportMode::kDetail ? QStringLiteral("Level Run") : QStringLiteral("Bench Mark Summary"));
+  printer_.setDocName(mode == ReportMode::kDetail ? QStringLiteral("Level Run")
+                                                  : QStringLiteral("Bench Mark Summary"));
   QPainter painter;
   if (!painter.begin(&printer_)) {
     book_.Window().ShowError("Can't print the Level Run - the printer could not be started");
@@ -115,9 +116,11 @@ void LevelRunPrinting::PrintPreview1Click(const FieldBook& book, const std::stri
   dialog.exec();
 }
 
-bool LevelRunPrinting::ExportPdf1Click(FieldBook& book, const std::string& fileName, const FileChooser& chooseFile) {
-  const QString proposed = fileName.empty() ? QStringLiteral("level run.pdf")
-                                            : QFileInfo(ToQString(fileName)).completeBaseName() + QStringLiteral(".pdf");
+bool LevelRunPrinting::ExportPdf1Click(FieldBook& book, const std::string& fileName,
+                                       const FileChooser& chooseFile) {
+  const QString proposed = fileName.empty()
+                               ? QStringLiteral("level run.pdf")
+                               : QFileInfo(ToQString(fileName)).completeBaseName() + QStringLiteral(".pdf");
   const std::optional<QString> chosen = chooseFile(proposed);
   if (!chosen || chosen->isEmpty()) return false;
   QString path = *chosen;

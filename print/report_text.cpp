@@ -132,7 +132,8 @@ class RowWriter {
 
 std::string FileLine(const FieldBook& book, const ReportHeading& heading) {
   const LevelingParameters& p = book.Params();
-  const std::string rest = "    " + heading.dateTime + "    " + (p.MeasureType == 1 ? "Metric     " : "English    ") +
+  const std::string rest = "    " + heading.dateTime + "    " +
+                           (p.MeasureType == 1 ? "Metric     " : "English    ") +
                            (p.VerticalDatum == 1 ? "NAVD88     " : "NGVD29    ");
   // The file's own name: its folders would push the unit and datum off the page.
   std::string name = std::filesystem::path(heading.fileName).filename().string();
@@ -145,7 +146,8 @@ std::string FileLine(const FieldBook& book, const ReportHeading& heading) {
 
 std::string ProjectLine(const FieldBook& book) {
   const LevelingParameters& p = book.Params();
-  std::string line = p.Project + "    " + p.FieldBook + "    " + p.Pages + "    " + p.FieldDate + "    " + p.Crew;
+  std::string line =
+      p.Project + "    " + p.FieldBook + "    " + p.Pages + "    " + p.FieldDate + "    " + p.Crew;
   if (line.size() > kMaxReportLine) line.resize(kMaxReportLine);
   return line;
 }
@@ -165,7 +167,8 @@ const std::vector<std::string>& ColumnHeading(ReportMode mode, int levelMethod) 
   return levelMethod == 1 ? kThreeWire : kSingleWire;
 }
 
-void ForEachReportRow(const FieldBook& book, ReportMode mode, const std::function<void(const ReportRow&)>& row) {
+void ForEachReportRow(const FieldBook& book, ReportMode mode,
+                      const std::function<void(const ReportRow&)>& row) {
   RowWriter writer(book, mode, row);
   for (int n = 1; n <= book.Store().RunCount(); ++n) writer.Run(n);
 }

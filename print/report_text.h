@@ -37,7 +37,8 @@ using ReportRow = std::vector<std::string>;
 // Calls `row` for each station row of every run, walked as the data file
 // walks them: pages 1 to the entry page, rows up to the entry row. The row
 // passed is reused for the next call.
-void ForEachReportRow(const FieldBook& book, ReportMode mode, const std::function<void(const ReportRow&)>& row);
+void ForEachReportRow(const FieldBook& book, ReportMode mode,
+                      const std::function<void(const ReportRow&)>& row);
 
 // The correction as the decimal the adjusted elevation was made with, to
 // three places, never "-0.000".

@@ -63,7 +63,9 @@ TEST_F(Adjustment, SpreadsByDistanceInAThreeWireRun) {
 
 TEST_F(Adjustment, ATieInAnAdjustedElevationRoundsAwayFromZero) {
   SingleWireTwoSetups();
-  EditAdjustment(book, [&](AdjustmentValues& a) { a.EndElevText = "101.005"; });  // TP1 takes 0.0025, which a float holds as 0.00249999...
+  EditAdjustment(book, [&](AdjustmentValues& a) {
+    a.EndElevText = "101.005";
+  });  // TP1 takes 0.0025, which a float holds as 0.00249999...
   book.AdjustLevelRunByBSFS();
   EXPECT_EQ(Text(1, 2, slAdjElev), "100.503");
   EXPECT_EQ(Text(1, 3, slAdjElev), "101.005");

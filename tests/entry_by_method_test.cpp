@@ -24,8 +24,12 @@ TEST_F(EntryByMethod, ReplayingTakesTheReadersTextsAndLeavesThePrompt) {
     std::string secondRowElevation;
   } cases[] = {
       {1,
-       {{"5.120", "brass disk"}, {"5.000", "brass disk"}, {"4.880", "brass disk"},
-        {"3.620", "nail in curb"}, {"3.500", "nail in curb"}, {"3.380", "nail in curb"}},
+       {{"5.120", "brass disk"},
+        {"5.000", "brass disk"},
+        {"4.880", "brass disk"},
+        {"3.620", "nail in curb"},
+        {"3.500", "nail in curb"},
+        {"3.380", "nail in curb"}},
        true,
        "101.500"},
       {0, {{"5.000", "brass disk"}, {"3.500", "nail in curb"}, {"4.000", "nail in curb"}}, false, "101.500"},

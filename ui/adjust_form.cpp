@@ -25,7 +25,8 @@ TfrmAdjust::TfrmAdjust(AdjustDialog& model, QWidget* parent) : QDialog(parent), 
   box->setObjectName(QStringLiteral("rgAdjust"));
   rgAdjust_ = new QButtonGroup(box);
   auto* boxLayout = new QVBoxLayout(box);
-  const QString items[] = {QStringLiteral("Adjust by Total Distance"), QStringLiteral("Adjust by # Turning Points")};
+  const QString items[] = {QStringLiteral("Adjust by Total Distance"),
+                           QStringLiteral("Adjust by # Turning Points")};
   for (int i = 0; i < 2; ++i) {
     auto* b = new QRadioButton(items[i], box);
     b->setObjectName(QStringLiteral("rgAdjust_%1").arg(i));
@@ -45,7 +46,8 @@ TfrmAdjust::TfrmAdjust(AdjustDialog& model, QWidget* parent) : QDialog(parent), 
   auto* btnAdjust = new QPushButton(QStringLiteral("&Adjust Level Run"), this);
   btnAdjust->setObjectName(QStringLiteral("btnAdjust"));
   btnAdjust->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-  auto* btnCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
+  auto* btnCancel =
+      new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
   btnCancel->setAutoDefault(false);
   // Enter in either edit adjusts.

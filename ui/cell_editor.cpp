@@ -104,7 +104,8 @@ void CellEditor::Accept() {
     ~Clear() { flag = false; }
   } clear{guard};
   bool accepted = false;
-  if (history_) history_->Begin(kind_ == CellEditorKind::kWire ? StepKind::kEditReading : StepKind::kEditNote);
+  if (history_)
+    history_->Begin(kind_ == CellEditorKind::kWire ? StepKind::kEditReading : StepKind::kEditNote);
   try {
     if (kind_ == CellEditorKind::kWire) {
       accepted = AcceptWireEdit(book_, *target_, text().toStdString());

@@ -10,7 +10,9 @@
 namespace kemvot {
 
 namespace {
-bool IsFixedName(const QString& name) { return name.startsWith(QLatin1String("Courier"), Qt::CaseInsensitive); }
+bool IsFixedName(const QString& name) {
+  return name.startsWith(QLatin1String("Courier"), Qt::CaseInsensitive);
+}
 
 QString Resolve(const QString& name) {
   if (QFontDatabase::hasFamily(name)) return name;

@@ -9,8 +9,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QToolButton>
 #include <exception>
@@ -20,10 +20,10 @@
 #include "commands/hold_split.h"
 #include "commands/params_commands.h"
 #include "commands/window_commands.h"
-#include "ui/adjust_form.h"
-#include "ui/checks_strip.h"
 #include "splash/splash.h"
+#include "ui/adjust_form.h"
 #include "ui/cell_editor.h"
+#include "ui/checks_strip.h"
 #include "ui/fonts.h"
 #include "ui/help/contact.h"
 #include "ui/help/help_window.h"
@@ -162,7 +162,8 @@ void TfrmLevel::BuildEntryStrip(QWidget* central) {
   lblPage_->setGeometry(640, kStripTop, kLblPageWidth, kButtonHeight);
 
   connect(editWire_, &QLineEdit::returnPressed, this, &TfrmLevel::editWireEnter);
-  connect(editWire_, &QLineEdit::textChanged, this, [this](const QString& text) { ShowWhole(editWire_, text); });
+  connect(editWire_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { ShowWhole(editWire_, text); });
   connect(btnOk_, &QPushButton::clicked, this, &TfrmLevel::btnOkClick);
   connect(sbPrev_, &QToolButton::clicked, this, &TfrmLevel::sbPrevClick);
   connect(sbNext_, &QToolButton::clicked, this, &TfrmLevel::sbNextClick);
@@ -210,9 +211,9 @@ void TfrmLevel::BuildMenus() {
   adjust->setObjectName(QStringLiteral("AdjustMenu"));
   actions_[Command::AdjustMenuItem] =
       add(adjust, "AdjustMenuItem", "&Adjust Level Run", &TfrmLevel::AdjustMenuItemClick);
-  actions_[Command::Beginanotherlevelrun1] = add(adjust, "Beginanotherlevelrun1",
-                                                 "&Start another Level Run (continuation)",
-                                                 &TfrmLevel::Beginanotherlevelrun1Click);
+  actions_[Command::Beginanotherlevelrun1] =
+      add(adjust, "Beginanotherlevelrun1", "&Start another Level Run (continuation)",
+          &TfrmLevel::Beginanotherlevelrun1Click);
   actions_[Command::Holdturningpoint1] =
       add(adjust, "Holdturningpoint1", "&Hold turning point", &TfrmLevel::Holdturningpoint1Click);
   add(adjust, "AdjustNetwork1", "Adjust &Network...", &TfrmLevel::AdjustNetwork1Click);
@@ -253,7 +254,8 @@ void TfrmLevel::RunCommand(F&& command, Keeps keeps, std::optional<StepKind> ste
   } catch (const std::exception& e) {
     MessageBox::Show(this, MessageBox::Kind::Error, QString::fromLocal8Bit(e.what()));
   } catch (...) {
-    MessageBox::Show(this, MessageBox::Kind::Error, QStringLiteral("An unexpected error stopped the command."));
+    MessageBox::Show(this, MessageBox::Kind::Error,
+                     QStringLiteral("An unexpected error stopped the command."));
   }
   if (step) history_.End();
   // A book that matches its file (it was just saved, or nothing changed) is the saved point.
@@ -277,15 +279,21 @@ bool TfrmLevel::OfferRecovery() {
 
 // --- BookWindow ---
 
-void TfrmLevel::ShowError(const std::string& text) { MessageBox::Show(this, MessageBox::Kind::Error, Q(text)); }
+void TfrmLevel::ShowError(const std::string& text) {
+  MessageBox::Show(this, MessageBox::Kind::Error, Q(text));
+}
 
 void TfrmLevel::ShowInformation(const std::string& text) {
   MessageBox::Show(this, MessageBox::Kind::Information, Q(text));
 }
 
-bool TfrmLevel::ConfirmYesNo(const std::string& text) { return MessageBox::AskYesNo(this, Q(text)) == Answer::Yes; }
+bool TfrmLevel::ConfirmYesNo(const std::string& text) {
+  return MessageBox::AskYesNo(this, Q(text)) == Answer::Yes;
+}
 
-Answer TfrmLevel::ConfirmYesNoCancel(const std::string& text) { return MessageBox::AskYesNoCancel(this, Q(text)); }
+Answer TfrmLevel::ConfirmYesNoCancel(const std::string& text) {
+  return MessageBox::AskYesNoCancel(this, Q(text));
+}
 
 void TfrmLevel::SetStatus(const std::string& text) { StatusBar1_->setText(Q(text)); }
 
@@ -384,9 +392,13 @@ void TfrmLevel::OpenRunClick() {
   });
 }
 
-void TfrmLevel::SaveRun1Click() { RunCommand([&] { kemvot::SaveRun1Click(book_, names_); }); }
+void TfrmLevel::SaveRun1Click() {
+  RunCommand([&] { kemvot::SaveRun1Click(book_, names_); });
+}
 
-void TfrmLevel::SaveRunAs1Click() { RunCommand([&] { kemvot::SaveRunAs1Click(book_, names_); }); }
+void TfrmLevel::SaveRunAs1Click() {
+  RunCommand([&] { kemvot::SaveRunAs1Click(book_, names_); });
+}
 
 // Printing and its printer choice come with the report.
 void TfrmLevel::PrinterSetup1Click() {
@@ -402,20 +414,23 @@ void TfrmLevel::PrintPreview1Click() {
 void TfrmLevel::ExportPdf1Click() {
   RunCommand(
       [&] {
-        printing_.ExportPdf1Click(book_, names_.FileName,
-                                  [this](const QString& proposed) {
-                                    return MessageBox::SaveFile(this, QStringLiteral("Export PDF"),
-                                                                QStringLiteral("PDF files (*.pdf)"), proposed);
-                                  });
+        printing_.ExportPdf1Click(book_, names_.FileName, [this](const QString& proposed) {
+          return MessageBox::SaveFile(this, QStringLiteral("Export PDF"), QStringLiteral("PDF files (*.pdf)"),
+                                      proposed);
+        });
       },
       Keeps::kNothing);
 }
 
 void TfrmLevel::Exit1Click() { close(); }
 
-void TfrmLevel::UndoClick() { RunCommand([&] { history_.Undo(); }); }
+void TfrmLevel::UndoClick() {
+  RunCommand([&] { history_.Undo(); });
+}
 
-void TfrmLevel::RedoClick() { RunCommand([&] { history_.Redo(); }); }
+void TfrmLevel::RedoClick() {
+  RunCommand([&] { history_.Redo(); });
+}
 
 void TfrmLevel::ShowUndoItems() {
   auto show = [](QAction* item, const char* caption, bool can, const std::string& name) {
@@ -427,10 +442,13 @@ void TfrmLevel::ShowUndoItems() {
 }
 
 void TfrmLevel::ModParamsClick() {
-  RunCommand([&] { kemvot::ModParamsClick(book_, paramsModel_); }, Keeps::kRecoveryCopy, StepKind::kParameters);
+  RunCommand([&] { kemvot::ModParamsClick(book_, paramsModel_); }, Keeps::kRecoveryCopy,
+             StepKind::kParameters);
 }
 
-void TfrmLevel::InsertMode1Click() { RunCommand([&] { book_.InsertMode1Click(); }); }
+void TfrmLevel::InsertMode1Click() {
+  RunCommand([&] { book_.InsertMode1Click(); });
+}
 
 void TfrmLevel::Deletewirereading1Click() {
   RunCommand([&] { book_.Deletewirereading1Click(); }, Keeps::kRecoveryCopy, StepKind::kDelete);
@@ -475,13 +493,21 @@ void TfrmLevel::btnOkClick() {
       Keeps::kNothing, StepKind::kTyping);
 }
 
-void TfrmLevel::sbNextClick() { RunCommand([&] { book_.sbNextClick(); }, Keeps::kNothing); }
+void TfrmLevel::sbNextClick() {
+  RunCommand([&] { book_.sbNextClick(); }, Keeps::kNothing);
+}
 
-void TfrmLevel::sbPrevClick() { RunCommand([&] { book_.sbPrevClick(); }, Keeps::kNothing); }
+void TfrmLevel::sbPrevClick() {
+  RunCommand([&] { book_.sbPrevClick(); }, Keeps::kNothing);
+}
 
-void TfrmLevel::GoFirstPage() { RunCommand([&] { book_.GoFirstPage(); }, Keeps::kNothing); }
+void TfrmLevel::GoFirstPage() {
+  RunCommand([&] { book_.GoFirstPage(); }, Keeps::kNothing);
+}
 
-void TfrmLevel::GoLastPage() { RunCommand([&] { book_.GoLastPage(); }, Keeps::kNothing); }
+void TfrmLevel::GoLastPage() {
+  RunCommand([&] { book_.GoLastPage(); }, Keeps::kNothing);
+}
 
 void TfrmLevel::StepSelectionClick(Step step) {
   RunCommand([&] { StepSelection(book_, step); }, Keeps::kNothing);

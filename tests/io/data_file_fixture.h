@@ -19,14 +19,13 @@ class DataFileFixture : public BookFixture {
  public:  // case tables build books through a reference to the fixture
   using BookFixture::book;
   using BookFixture::Cell;
-  using BookFixture::Type;
-  using BookFixture::TypeThreeWire;
-  using BookFixture::TypeSingleWire;
-  using BookFixture::TypeOneSetup;
   using BookFixture::Reading;
+  using BookFixture::Type;
+  using BookFixture::TypeOneSetup;
+  using BookFixture::TypeSingleWire;
+  using BookFixture::TypeThreeWire;
   using BookFixture::window;
   TempFolder folder;
-
 
   // The adjust dialog's part: the ending elevation and type, then both operations.
   void Close(const std::string& endElev, int type = 0, float totalDistance = 1000) {

@@ -387,7 +387,8 @@ TEST_F(DataFileReader, NoCellShowsANumberThatIsNone) {
   EXPECT_EQ(LoadText(rising), LoadResult::kLoaded);
   ASSERT_FALSE(window.errors.empty());
   EXPECT_EQ(window.errors.back(), "AdjustFooter Invalid floating point operation");
-  EXPECT_EQ(Text(1, 2, slClosure), "Elev= 101.000 Closure= 0 Allow err= 0");  // the file's, which ends the run
+  EXPECT_EQ(Text(1, 2, slClosure),
+            "Elev= 101.000 Closure= 0 Allow err= 0");  // the file's, which ends the run
   const std::string table = Table(book);
   EXPECT_EQ(table.find("NAN"), std::string::npos) << table;
   EXPECT_EQ(table.find("INF"), std::string::npos) << table;

@@ -14,11 +14,12 @@ class DataFileRoundTrip : public DataFileFixture {
   // What a load must rebuild besides the cells: the parameters and each run's counters.
   static std::string Shape(const FieldBook& b) {
     std::ostringstream out;
-    out << b.Params().NumberFormat << '|' << b.Params().MeasureType << b.Params().VerticalDatum << b.Params().LevelOrder << b.Params().LevelMethod << '|'
-        << b.Params().BSFSTolerance << '|' << b.Params().BSFSTol << '|' << b.Params().AvgBSFSDist << '|' << b.Params().MaxSightDist << '|'
+    out << b.Params().NumberFormat << '|' << b.Params().MeasureType << b.Params().VerticalDatum
+        << b.Params().LevelOrder << b.Params().LevelMethod << '|' << b.Params().BSFSTolerance << '|'
+        << b.Params().BSFSTol << '|' << b.Params().AvgBSFSDist << '|' << b.Params().MaxSightDist << '|'
         << b.Params().MaxCenterWire << '|' << b.Adjustment().AdjustType << '|' << b.Params().Project << '|'
-        << b.Params().FieldBook << '|' << b.Params().Pages << '|' << b.Params().FieldDate << '|' << b.Params().Crew << '|'
-        << b.Store().RunCount();
+        << b.Params().FieldBook << '|' << b.Params().Pages << '|' << b.Params().FieldDate << '|'
+        << b.Params().Crew << '|' << b.Store().RunCount();
     for (int n = 1; n <= b.Store().RunCount(); ++n) {
       const TLevelRun& r = b.Store().LevelRuns(n);
       out << "|run " << n << ": " << r.EntryPage << ' ' << r.EntryRow << ' ' << r.EntryLine << ' '
@@ -54,7 +55,8 @@ TEST_F(DataFileRoundTrip, SavingALoadedBookGivesTheSameFileAndTheSameCells) {
        [](auto& t) {
          EditParams(t.book, [&](LevelingParameters& p) { p.Project = "Bridge 7, north"; });
          EditParams(t.book, [&](LevelingParameters& p) { p.FieldBook = "FB-12"; });
-         EditParams(t.book, [&](LevelingParameters& p) { p.Pages = "N/A-17"; });  // not the word for an empty text
+         EditParams(t.book,
+                    [&](LevelingParameters& p) { p.Pages = "N/A-17"; });  // not the word for an empty text
          EditParams(t.book, [&](LevelingParameters& p) { p.Crew = "  J. Doe"; });
          t.TypeThreeWire(3, false);
          SetText(t.Cell(1, 2, slNotes), "nail in curb, \"east\"");

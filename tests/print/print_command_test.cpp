@@ -27,8 +27,8 @@ TEST_F(PrintCommandTest, CancelledDialogPrintsNothing) {
   printer.choose = false;
   EXPECT_FALSE(PrintLevelRun1Click(book, printer));
   EXPECT_TRUE(printer.jobs.empty());
-  EXPECT_EQ(window.statuses,
-            (std::vector<std::string>{"Status: Printing Level Run...", "Status: Finished Printing Level Run..."}));
+  EXPECT_EQ(window.statuses, (std::vector<std::string>{"Status: Printing Level Run...",
+                                                       "Status: Finished Printing Level Run..."}));
 }
 
 TEST_F(PrintCommandTest, DetailThenSummaryAsTwoJobs) {

@@ -28,7 +28,8 @@ class ReportFixture : public DataFileFixture {
 
   std::vector<std::string> Lines(ReportMode mode) const {
     std::vector<std::string> lines;
-    ForEachReportRow(book, mode, [&](const ReportRow& row) { lines.insert(lines.end(), row.begin(), row.end()); });
+    ForEachReportRow(book, mode,
+                     [&](const ReportRow& row) { lines.insert(lines.end(), row.begin(), row.end()); });
     return lines;
   }
 };

@@ -111,7 +111,8 @@ TEST_F(ReportLayoutTest, PlainTextPages) {
   std::vector<std::string> pages;
   std::istringstream in(out.str());
   for (std::string page; std::getline(in, page, '\f');) pages.push_back(page);
-  const std::size_t expected = LayOut(metrics).pages.size() + LayOut(metrics, ReportMode::kSummary).pages.size();
+  const std::size_t expected =
+      LayOut(metrics).pages.size() + LayOut(metrics, ReportMode::kSummary).pages.size();
   EXPECT_EQ(pages.size(), expected);
   EXPECT_EQ(pages[0].substr(0, pages[0].find('\n')), FileLine(book, heading));
   EXPECT_NE(pages[0].find(ProjectLine(book) + "\n\n" + std::string(87, '=') + "\n"), std::string::npos);

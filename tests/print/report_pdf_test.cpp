@@ -65,7 +65,9 @@ TEST_F(ReportPdfTest, SmallBookIsOnePageForEachReport) {
   Close("103.185");
   const std::string pdf = Path("small.pdf");
   QString error;
-  ASSERT_TRUE(ExportLevelRunPdf(book, heading, QString::fromStdString(pdf), QPageSize(QPageSize::Letter), &error)) << error.toStdString();
+  ASSERT_TRUE(
+      ExportLevelRunPdf(book, heading, QString::fromStdString(pdf), QPageSize(QPageSize::Letter), &error))
+      << error.toStdString();
 
   ASSERT_EQ(Pages(pdf), 2);
   const std::string detail = PageText(pdf, 1);
@@ -128,7 +130,8 @@ TEST_F(ReportPdfTest, PrintingToAFileKeepsBothReports) {
 
 TEST_F(ReportPdfTest, UnwritablePathIsRefused) {
   QString error;
-  EXPECT_FALSE(ExportLevelRunPdf(book, heading, QString::fromStdString(Path("no/such/folder/x.pdf")), QPageSize(QPageSize::Letter), &error));
+  EXPECT_FALSE(ExportLevelRunPdf(book, heading, QString::fromStdString(Path("no/such/folder/x.pdf")),
+                                 QPageSize(QPageSize::Letter), &error));
   EXPECT_FALSE(error.isEmpty());
 }
 

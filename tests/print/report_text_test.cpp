@@ -16,7 +16,8 @@ class ReportTextTest : public ReportFixture {};
 TEST_F(ReportTextTest, TheFileLineNamesTheFileWithoutItsFolders) {
   Start(1, "100.000");
   Headers(0, 0);
-  const ReportHeading inFolders{"/home/surveyor/jobs/2025/route 9 bridge approach/canal.vot", heading.dateTime};
+  const ReportHeading inFolders{"/home/surveyor/jobs/2025/route 9 bridge approach/canal.vot",
+                                heading.dateTime};
   EXPECT_EQ(FileLine(book, inFolders), "File: canal.vot    14/03/2025 09:30:00    English    NGVD29    ");
   const ReportHeading longName{"/jobs/" + std::string(120, 'n') + ".vot", heading.dateTime};
   const std::string line = FileLine(book, longName);
@@ -107,11 +108,8 @@ TEST_F(ReportTextTest, SummaryDistanceRestartsWithEachRun) {
   // set-up is 50 long. Only the report's first row prints the starting
   // elevation.
   const std::vector<std::string> expected = {
-      "BM1       100.000   0.000     ",
-      "TP1                 102.000   ",
-      "TP2                 204.000   ",
-      "BM1                 0.000     ",
-      "TP1                 50.000    ",
+      "BM1       100.000   0.000     ", "TP1                 102.000   ", "TP2                 204.000   ",
+      "BM1                 0.000     ", "TP1                 50.000    ",
   };
   EXPECT_EQ(rows, expected);
 }
@@ -123,7 +121,8 @@ TEST_F(ReportTextTest, LongNoteCutsTheLine) {
   const std::vector<std::string> lines = Lines(ReportMode::kDetail);
   const std::string& noteLine = lines[9];
   EXPECT_EQ(noteLine.size(), kMaxReportLine);
-  EXPECT_EQ(noteLine.substr(0, 52), std::string(10, ' ') + "========" + std::string(22, ' ') + "========  xx");
+  EXPECT_EQ(noteLine.substr(0, 52),
+            std::string(10, ' ') + "========" + std::string(22, ' ') + "========  xx");
 }
 
 TEST(CorrectionText, PrintsTheDecimalTheAdjustmentAdded) {
@@ -131,11 +130,10 @@ TEST(CorrectionText, PrintsTheDecimalTheAdjustmentAdded) {
     float correction;
     const char* text;
   } cases[] = {
-      {0.0025f, "0.003"},     // printf would give 0.002
-      {-0.0025f, "-0.003"},   // half away from zero
-      {-0.0004f, "0.000"},    // never "-0.000"
-      {0.0f, "0.000"},        {-0.0f, "0.000"}, {1.2344999f, "1.234"},
-      {-12.5f, "-12.500"},
+      {0.0025f, "0.003"},    // printf would give 0.002
+      {-0.0025f, "-0.003"},  // half away from zero
+      {-0.0004f, "0.000"},   // never "-0.000"
+      {0.0f, "0.000"},      {-0.0f, "0.000"}, {1.2344999f, "1.234"}, {-12.5f, "-12.500"},
   };
   for (const Case& c : cases) EXPECT_EQ(CorrectionText(c.correction), c.text) << c.correction;
 }

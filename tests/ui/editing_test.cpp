@@ -236,13 +236,13 @@ class EditingTest : public QObject {
       int selected;
       const char* page;
     } walk[] = {
-        {Qt::Key_Left, 7, "Page 1 of 2"},    // TP1's backsight wire #1, on the same line
-        {Qt::Key_Left, 7, "Page 1 of 2"},    // nothing further left
-        {Qt::Key_Right, 4, "Page 1 of 2"},   //
-        {Qt::Key_Down, 5, "Page 1 of 2"},    // the next wire down
-        {Qt::Key_Up, 4, "Page 1 of 2"},      //
-        {Qt::Key_Up, 3, "Page 1 of 2"},      // the bench mark's last wire, the nearest line above
-        {Qt::Key_Home, 0, "Page 1 of 2"},    // a page key ends the selection
+        {Qt::Key_Left, 7, "Page 1 of 2"},   // TP1's backsight wire #1, on the same line
+        {Qt::Key_Left, 7, "Page 1 of 2"},   // nothing further left
+        {Qt::Key_Right, 4, "Page 1 of 2"},  //
+        {Qt::Key_Down, 5, "Page 1 of 2"},   // the next wire down
+        {Qt::Key_Up, 4, "Page 1 of 2"},     //
+        {Qt::Key_Up, 3, "Page 1 of 2"},     // the bench mark's last wire, the nearest line above
+        {Qt::Key_Home, 0, "Page 1 of 2"},   // a page key ends the selection
     };
     for (const Case& c : walk) {
       QTest::keyClick(QApplication::focusWidget(), c.key);
@@ -288,8 +288,10 @@ class EditingTest : public QObject {
     } cases[] = {
         {[&] { Item(w, "ActualSize")->trigger(); }, 1.0, "100"},
         {[&] { Item(w, "ZoomOut")->trigger(); }, 0.9, "90"},
-        {[&] { QTest::keyClick(EditWire(w), Qt::Key_0, Qt::ControlModifier);
-               for (int i = 0; i < 5; ++i) QTest::keyClick(EditWire(w), Qt::Key_Plus, Qt::ControlModifier); },
+        {[&] {
+           QTest::keyClick(EditWire(w), Qt::Key_0, Qt::ControlModifier);
+           for (int i = 0; i < 5; ++i) QTest::keyClick(EditWire(w), Qt::Key_Plus, Qt::ControlModifier);
+         },
          2.0, "200"},
     };
     for (const Case& c : cases) {
@@ -317,7 +319,8 @@ class EditingTest : public QObject {
     Item(w, "FitToWindow")->trigger();
     QVERIFY(Item(w, "FitToWindow")->isChecked());
     QCOMPARE(ReadIni("Zoom"), QStringLiteral("Fit"));
-    QVERIFY(page->width() >= page->parentWidget()->width() - 2 || page->height() >= page->parentWidget()->height() - 2);
+    QVERIFY(page->width() >= page->parentWidget()->width() - 2 ||
+            page->height() >= page->parentWidget()->height() - 2);
   }
 
   void delAndInsWhileTheEditorIsOpenOnlyEditTheText() {

@@ -1,4 +1,6 @@
 // The main window through its real widgets, headless.
+#include "ui/main_window.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -24,7 +26,6 @@
 #include "tests/ui/window_driving.h"
 #include "ui/adjust_form.h"
 #include "ui/checks_strip.h"
-#include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/page_view.h"
 #include "ui/params_form.h"
@@ -40,7 +41,8 @@ QString Record(const char* const (&fs)[3], const char* const (&bs)[3]) {
 // A book of two runs: run 1 closes on its 12th row (two pages), run 2 has
 // 15 rows (three pages).
 QString TwoRunBook() {
-  QString t = QStringLiteral("####0.000 100.000 0 0 2 1 40 0.000 200.000 300.000 0.020 40 0\nN/A\nN/A\nN/A\nN/A\nN/A\n");
+  QString t = QStringLiteral(
+      "####0.000 100.000 0 0 2 1 40 0.000 200.000 300.000 0.020 40 0\nN/A\nN/A\nN/A\nN/A\nN/A\n");
   t += QStringLiteral("5.120 4.870 4.620\n-notes-\n\n");
   for (int i = 0; i < 10; ++i) t += Record(kForesight, kBacksight);
   t += QStringLiteral("3.980 3.720 3.460\n-notes-\nElev= 110.000 Closure= 0.000 Allow err= 0.010\n0\n");
@@ -70,16 +72,18 @@ class MainWindowTest : public QObject {
     QCOMPARE(Text(w, "StatusBar1"), QStringLiteral("Status: Idle "));
     QCOMPARE(Text(w, "lblPage"), QStringLiteral("Page 1 of 1"));
     QCOMPARE(Text(w, "lblRun"), QStringLiteral("Level Run 1 of 1"));
-    for (Command c : {Command::editWire, Command::btnOk, Command::sbSave, Command::sbAdjust, Command::SaveRun1,
-                      Command::SaveRunAs1, Command::EditMenu, Command::Beginanotherlevelrun1})
+    for (Command c :
+         {Command::editWire, Command::btnOk, Command::sbSave, Command::sbAdjust, Command::SaveRun1,
+          Command::SaveRunAs1, Command::EditMenu, Command::Beginanotherlevelrun1})
       QVERIFY(!w.IsCommandEnabled(c));
     QStringList menus;
     for (QAction* a : w.menuBar()->actions()) menus << a->text();
     QCOMPARE(menus, (QStringList{"&File", "&Edit", "&View", "&Font", "&Adjust", "A&bout"}));
     QStringList file;
     for (QAction* a : w.menuBar()->actions().first()->menu()->actions()) file << a->text();
-    QCOMPARE(file, (QStringList{"&New Run", "&Open Run...", "&Save Run", "Save Run &As...", "&Printer Setup...",
-                                "&Print Level Run", "Print Pre&view...", "E&xport PDF...", "&Exit"}));
+    QCOMPARE(file,
+             (QStringList{"&New Run", "&Open Run...", "&Save Run", "Save Run &As...", "&Printer Setup...",
+                          "&Print Level Run", "Print Pre&view...", "E&xport PDF...", "&Exit"}));
     QVERIFY(Item(w, "MediumFont1")->isChecked());
   }
 
@@ -96,7 +100,8 @@ class MainWindowTest : public QObject {
           TypeInto(d, "edStartElev", "100");
           Click(d, "rgMeasure_1");  // metric: the 3rd-order sight distance follows
           QCOMPARE(d->findChild<QLineEdit*>("edMaxDist")->text(), QStringLiteral("91.44"));
-          QCOMPARE(d->findChild<QLabel*>("lblDistance")->text(), QStringLiteral("Maximum Sight Distance in meters"));
+          QCOMPARE(d->findChild<QLabel*>("lblDistance")->text(),
+                   QStringLiteral("Maximum Sight Distance in meters"));
           Click(d, "rgMeasure_0");
           Click(d, "btnOK");
         },
@@ -108,7 +113,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.windowTitle(), QStringLiteral("Kem Vot - Level Run [R1.vot]"));
     QCOMPARE(Text(w, "StatusBar1"), QStringLiteral("Status: New Level Run ready"));
     QCOMPARE(Text(w, "lblThread"), QStringLiteral("Back Sight Wire #1:"));
-    for (Command c : {Command::editWire, Command::btnOk, Command::SaveRun1, Command::SaveRunAs1, Command::EditMenu})
+    for (Command c :
+         {Command::editWire, Command::btnOk, Command::SaveRun1, Command::SaveRunAs1, Command::EditMenu})
       QVERIFY(w.IsCommandEnabled(c));
     QVERIFY(!w.IsCommandEnabled(Command::sbSave));
     // Feet to meters and back: the start is written with the run's decimals.
@@ -179,7 +185,8 @@ class MainWindowTest : public QObject {
     const int readings = w.Book().CurRun().WireCellCount();
     TypeReading(w, "9.000");
     QCOMPARE(w.Book().CurRun().WireCellCount(), readings);
-    QVERIFY(MessageBox::shown().contains("Data entry error - the wire value must be less than the previous value"));
+    QVERIFY(MessageBox::shown().contains(
+        "Data entry error - the wire value must be less than the previous value"));
   }
 
   void adjustThroughTheDialog() {
@@ -345,7 +352,10 @@ class MainWindowTest : public QObject {
     w.show();
     struct Case {
       QSize asked, got;
-    } cases[] = {{{700, 500}, {800, 600}}, {{1000, 700}, {1000, 700}}, {{800, 599}, {800, 600}}, {{1600, 1200}, {1600, 1200}}};
+    } cases[] = {{{700, 500}, {800, 600}},
+                 {{1000, 700}, {1000, 700}},
+                 {{800, 599}, {800, 600}},
+                 {{1600, 1200}, {1600, 1200}}};
     for (const Case& c : cases) {
       w.resize(c.asked);
       QCoreApplication::processEvents();
@@ -354,7 +364,8 @@ class MainWindowTest : public QObject {
       const QWidget* area = page->parentWidget();  // the scroll area's viewport
       const QRect onArea = page->geometry();
       QVERIFY2(area->rect().contains(onArea), "the whole page is in view");
-      QVERIFY2(onArea.width() >= area->width() - 2 || onArea.height() >= area->height() - 2, "fills the window");
+      QVERIFY2(onArea.width() >= area->width() - 2 || onArea.height() >= area->height() - 2,
+               "fills the window");
       QVERIFY(qAbs(onArea.width() * double(kPanelHeight) / onArea.height() - kPanelWidth) < 4);
       QVERIFY(qAbs(onArea.center().x() - area->rect().center().x()) <= 1);
       QVERIFY(qAbs(onArea.center().y() - area->rect().center().y()) <= 1);
@@ -395,8 +406,10 @@ class MainWindowTest : public QObject {
       bool seen = false;
       OnDialog<TfrmPrinterSetup>(
           [&](TfrmPrinterSetup* d) {
-            for (auto* b : d->findChildren<QPushButton*>()) QVERIFY2(b->text().remove('&') != "Print", "prints nothing");
-            QCOMPARE(d->findChild<QPushButton*>("btnUse")->text(), QStringLiteral("&Use This Printer and Paper"));
+            for (auto* b : d->findChildren<QPushButton*>())
+              QVERIFY2(b->text().remove('&') != "Print", "prints nothing");
+            QCOMPARE(d->findChild<QPushButton*>("btnUse")->text(),
+                     QStringLiteral("&Use This Printer and Paper"));
             auto* papers = d->findChild<QComboBox*>("cbPaper");
             papers->setCurrentIndex(papers->findText(QString::fromLatin1(paper), Qt::MatchStartsWith));
             Click(d, "btnUse");
@@ -411,7 +424,8 @@ class MainWindowTest : public QObject {
       QCOMPARE(Text(w, "StatusBar1"), QStringLiteral("Status: Level Run exported as PDF"));
       // Points: A4 is 595 x 842, letter 612 x 792.
       const QByteArray written = ReadFile(pdf).toLatin1();
-      QVERIFY2(written.contains(QByteArray(paper == QByteArray("A4") ? "/MediaBox [0 0 595" : "/MediaBox [0 0 612")),
+      QVERIFY2(written.contains(
+                   QByteArray(paper == QByteArray("A4") ? "/MediaBox [0 0 595" : "/MediaBox [0 0 612")),
                paper);
     }
     QVERIFY(MessageBox::shown().isEmpty());
@@ -462,7 +476,8 @@ class MainWindowTest : public QObject {
       TypeReading(w, "5.120");
       MessageBox::clearShown();
       MessageBox::setNextAnswer(c.answer);
-      if (c.answer == Answer::Yes) MessageBox::setNextFile(c.chooseFile ? std::optional<QString>(path) : std::nullopt);
+      if (c.answer == Answer::Yes)
+        MessageBox::setNextFile(c.chooseFile ? std::optional<QString>(path) : std::nullopt);
       QVERIFY2(w.close(), c.name);
       QCOMPARE(MessageBox::shown(), QStringList{"Some data has changed, save (Y/N)? "});
       QCOMPARE(QFile::exists(path), c.written);
@@ -512,8 +527,9 @@ class MainWindowTest : public QObject {
       TypeSetups(first, 2);
       typed = BookTexts(first.Book());
       // As if the program had died: its copy stays under a process number nobody has.
-      QVERIFY(QFile::rename(QString::fromStdString(first.Recovery()->Path()),
-                            QString::fromStdString(files.recoveryFolder) + QStringLiteral("/999999999.recover")));
+      QVERIFY(
+          QFile::rename(QString::fromStdString(first.Recovery()->Path()),
+                        QString::fromStdString(files.recoveryFolder) + QStringLiteral("/999999999.recover")));
     }
     TfrmLevel next(files);
     MessageBox::setNextAnswer(Answer::Yes);

@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -59,8 +59,12 @@ inline void Click(QWidget* parent, const char* name) {
   QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
 }
 
-inline QAction* Item(TfrmLevel& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
-inline QString Text(QWidget& w, const char* label) { return w.findChild<QLabel*>(QString::fromLatin1(label))->text(); }
+inline QAction* Item(TfrmLevel& w, const char* name) {
+  return w.findChild<QAction*>(QString::fromLatin1(name));
+}
+inline QString Text(QWidget& w, const char* label) {
+  return w.findChild<QLabel*>(QString::fromLatin1(label))->text();
+}
 
 inline void WriteFile(const QString& path, const QString& text) {
   QFile f(path);
@@ -74,7 +78,9 @@ inline QString ReadFile(const QString& path) {
 }
 
 // Where a key typed now goes.
-inline QWidget* Focused(TfrmLevel& w) { return QApplication::focusWidget() ? QApplication::focusWidget() : &w; }
+inline QWidget* Focused(TfrmLevel& w) {
+  return QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+}
 
 inline QLineEdit* EditWire(TfrmLevel& w) { return w.findChild<QLineEdit*>(QStringLiteral("editWire")); }
 
