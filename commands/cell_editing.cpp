@@ -23,7 +23,7 @@ std::optional<Place> PlaceOf(const TCustLabel* cell) {
 
 // The reading one step away: the nearest across in the same row, or in the
 // nearest row that way the reading closest across.
-int Neighbour(const TLevelRun& run, Place from, Step step) {
+int Neighbour(const TLevelRun& run, Place from, SelectionStep step) {
   int best = 0;
   long bestRank = 0;
   for (int sequence = 1; sequence <= run.WireCellCount(); ++sequence) {
@@ -33,14 +33,14 @@ int Neighbour(const TLevelRun& run, Place from, Step step) {
     const int across = at->left - from.left;
     const long down = at->line - from.line;
     switch (step) {
-      case Step::kLeft:
-      case Step::kRight:
-        if (down != 0 || across == 0 || (across < 0) != (step == Step::kLeft)) continue;
+      case SelectionStep::kLeft:
+      case SelectionStep::kRight:
+        if (down != 0 || across == 0 || (across < 0) != (step == SelectionStep::kLeft)) continue;
         rank = std::abs(across);
         break;
-      case Step::kUp:
-      case Step::kDown:
-        if (down == 0 || (down < 0) != (step == Step::kUp)) continue;
+      case SelectionStep::kUp:
+      case SelectionStep::kDown:
+        if (down == 0 || (down < 0) != (step == SelectionStep::kUp)) continue;
         rank = std::abs(down) * 100000L + std::abs(across);
         break;
     }
@@ -78,7 +78,7 @@ void EndSelection(FieldBook& book) { book.SelectedReading = 0; }
 
 const TCustLabel* SelectedCell(const FieldBook& book) { return book.CurRun().Reading(book.SelectedReading); }
 
-bool StepSelection(FieldBook& book, Step step) {
+bool StepSelection(FieldBook& book, SelectionStep step) {
   const auto from = PlaceOf(SelectedCell(book));
   if (!from) return false;
   TLevelRun& run = book.CurRun();

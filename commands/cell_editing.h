@@ -34,8 +34,8 @@ const TCustLabel* SelectedCell(const FieldBook& book);
 // the rows above and below), and the page turns when that row is on the page
 // before or after. False, and nothing moves, without a selection or a reading
 // that way.
-enum class Step { kLeft, kRight, kUp, kDown };
-bool StepSelection(FieldBook& book, Step step);
+enum class SelectionStep { kLeft, kRight, kUp, kDown };
+bool StepSelection(FieldBook& book, SelectionStep step);
 
 // Opening the editor counts as a change. A wire edit is checked against the
 // wires before and after it in the same sight only.

@@ -76,10 +76,10 @@ bool FormKeys::SelectionKeyDown(int key) {
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down: {
-      const Step step = key == Qt::Key_Left    ? Step::kLeft
-                        : key == Qt::Key_Right ? Step::kRight
-                        : key == Qt::Key_Up    ? Step::kUp
-                                               : Step::kDown;
+      const SelectionStep step = key == Qt::Key_Left    ? SelectionStep::kLeft
+                                 : key == Qt::Key_Right ? SelectionStep::kRight
+                                 : key == Qt::Key_Up    ? SelectionStep::kUp
+                                                        : SelectionStep::kDown;
       window_->StepSelectionClick(step);
       // The page has the keyboard now: Enter opens the reading walked to.
       page->setFocus(Qt::OtherFocusReason);

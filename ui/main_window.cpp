@@ -509,7 +509,7 @@ void TfrmLevel::GoLastPage() {
   RunCommand([&] { book_.GoLastPage(); }, Keeps::kNothing);
 }
 
-void TfrmLevel::StepSelectionClick(Step step) {
+void TfrmLevel::StepSelectionClick(SelectionStep step) {
   RunCommand([&] { StepSelection(book_, step); }, Keeps::kNothing);
   // A page zoomed larger than the window scrolls to the reading.
   if (const TCustLabel* selected = SelectedCell(book_)) {

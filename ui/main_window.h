@@ -144,7 +144,7 @@ class TfrmLevel : public QMainWindow, public BookWindow {
   void GoFirstPage();
   void GoLastPage();
   // An arrow key on the selected reading.
-  void StepSelectionClick(Step step);
+  void StepSelectionClick(SelectionStep step);
   // A data file named on the command line.
   void OpenAtStartUp(const QString& path);
 
