@@ -45,7 +45,9 @@ NetworkBook NetworkBookOf(const FieldBook& book, const std::string& name) {
     const TLevelRun& run = book.Store().LevelRuns(n);
     const std::string source = name + " run " + std::to_string(n);
     if (run.WireCellCount() == 0) continue;
-    auto leaveOut = [&](const std::string& why) { result.leftOut.push_back(source + " left out: " + why); };
+    auto leaveOut = [&](const std::string& why) {
+      result.leftOut.emplace_back(source + " left out: ").append(why);
+    };
     if (run.WireState != book.Method().benchMarkWireState || run.WireCellCount() < 2 * book.WireCount()) {
       leaveOut("it does not end on a complete foresight");
       continue;

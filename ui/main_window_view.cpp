@@ -26,7 +26,8 @@ constexpr int kPageTop = 26;
 void TfrmLevel::BuildViewMenu() {
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   view->setObjectName(QStringLiteral("ViewMenu"));
-  auto add = [&](const char* name, const char* caption, QList<QKeySequence> keys, void (TfrmLevel::*slot)()) {
+  auto add = [&](const char* name, const char* caption, const QList<QKeySequence>& keys,
+                 void (TfrmLevel::*slot)()) {
     QAction* a = view->addAction(QString::fromLatin1(caption));
     a->setObjectName(QString::fromLatin1(name));
     a->setShortcuts(keys);
