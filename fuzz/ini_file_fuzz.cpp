@@ -30,12 +30,6 @@ void Check(bool ok) {
 }
 }  // namespace
 
-// The scratch file goes with the fuzzer, which ends through exit().
-struct Scratch {
-  std::string path = ScratchPath();
-  ~Scratch() { std::remove(path.c_str()); }
-};
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const Scratch scratch;
   const std::string& path = scratch.path;
