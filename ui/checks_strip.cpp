@@ -61,7 +61,7 @@ ChecksStrip::ChecksStrip(QWidget* parent)
   lblDistances_->setToolTip(QStringLiteral("The run's stadia distances so far, over whole set-ups."));
   lblImbalance_->setToolTip(QStringLiteral(
       "Backsight less foresight distance so far; red when larger than the run's BS/FS tolerance."));
-  layout->addWidget(lblPageCheck_, 1);
+  layout->addWidget(lblPageCheck_);
   layout->addWidget(lblDistances_);
   layout->addWidget(lblImbalance_);
   lblClosure_->setToolTip(QStringLiteral(

@@ -11,8 +11,6 @@ FlowLayout::~FlowLayout() {
   while (QLayoutItem* item = takeAt(0)) delete item;
 }
 
-void FlowLayout::addWidget(QWidget* widget, int) { QLayout::addWidget(widget); }
-
 void FlowLayout::addItem(QLayoutItem* item) { items_.append(item); }
 
 QLayoutItem* FlowLayout::takeAt(int index) {

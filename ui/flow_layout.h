@@ -12,10 +12,6 @@ class FlowLayout : public QLayout {
   explicit FlowLayout(QWidget* parent, int hSpacing = 12);
   ~FlowLayout() override;
 
-  // The stretch is taken for a box layout's call and has no effect: every
-  // widget keeps the width of its whole text.
-  void addWidget(QWidget* widget, int stretch = 0);
-
   void addItem(QLayoutItem* item) override;
   int count() const override { return static_cast<int>(items_.size()); }
   QLayoutItem* itemAt(int index) const override { return items_.value(index); }

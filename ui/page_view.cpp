@@ -59,7 +59,6 @@ PageView::PageView(FieldBook& book, QWidget* parent) : QWidget(parent), book_(bo
   setObjectName(QStringLiteral("pnlBg"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   SetScale(1.0);
-  MakeFonts();
 }
 
 void PageView::SetScale(double scale) {
@@ -95,7 +94,11 @@ QColor PageView::TextColour(Rgb hue) { return ReadableOn(ColourOf(hue), kPage); 
 
 QColor PageView::SelectedBackground() { return QColor(214, 240, 214); }
 
-QColor PageView::SelectedText() { return ReadableOn(QColor(0, 128, 0), SelectedBackground()); }
+QColor PageView::SelectedText() {
+  // Searched for once: the page is painted far more often than the colour could change.
+  static const QColor text = ReadableOn(QColor(0, 128, 0), SelectedBackground());
+  return text;
+}
 
 QFont PageView::FontOf(const TCustLabel& cell) const { return fonts_[KindIndex(cell)]; }
 
@@ -200,7 +203,8 @@ void PageView::PaintCellAtDesign(QPainter& p, const TCustLabel& cell, const TCus
     p.setPen(SelectedText());
   } else if (exceeded) {
     const QRect behind = p.fontMetrics().boundingRect(rect, flags, text).adjusted(-2, 0, 2, 0) & rect;
-    p.fillRect(behind, TextColour(kExceededClosure.fill));
+    static const QColor fill = TextColour(kExceededClosure.fill);
+    p.fillRect(behind, fill);
     p.setPen(ColourOf(kExceededClosure.text));
   } else {
     p.setPen(colours_[kind]);

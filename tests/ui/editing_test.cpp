@@ -190,7 +190,7 @@ class EditingTest : public QObject {
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_End, Qt::Key_Home, Qt::Key_Escape})
-      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, key);
+      QTest::keyClick(Focused(w), key);
     QCOMPARE(Text(w, "lblPage"), QStringLiteral("Page 1 of 1"));
     QVERIFY(MessageBox::shown().isEmpty());
   }

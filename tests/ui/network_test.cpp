@@ -1,7 +1,6 @@
 // The network dialog through its real widgets: the window's book and a file
 // added through the queued open dialog adjusted together, then exported.
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
@@ -14,17 +13,6 @@
 
 namespace kemvot {
 namespace {
-
-void WriteFile(const QString& path, const char* text) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(text);
-}
-
-QString ReadFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
 
 class NetworkWindowTest : public QObject {
   Q_OBJECT

@@ -18,8 +18,7 @@ namespace kemvot {
 namespace {
 
 void PressInFocus(TfrmLevel& w, Qt::Key key, Qt::KeyboardModifiers mods) {
-  QWidget* focus = QApplication::focusWidget();
-  QTest::keyClick(focus ? focus : &w, key, mods);
+  QTest::keyClick(Focused(w), key, mods);
 }
 
 }  // namespace
@@ -70,20 +69,18 @@ class UndoTest : public QObject {
     QCOMPARE(w.Book().SelectedReading, 0);
 
     // An edit in place, then Ctrl+Z pressed in the editor opened again.
-    DoubleClickCell(w, w.Book().CurRun().Reading(4));
+    DoubleClickCell(w, Reading(w, 4));
     QVERIFY(w.GenEdit()->IsOpen());
-    w.GenEdit()->selectAll();
-    QTest::keyClicks(w.GenEdit(), QStringLiteral("3.97"));
-    QTest::keyClick(w.GenEdit(), Qt::Key_Return);
-    QCOMPARE(w.Book().CurRun().Reading(4)->text, std::string("3.970"));
-    DoubleClickCell(w, w.Book().CurRun().Reading(5));
+    TypeInEditor(w, QStringLiteral("3.97"));
+    QCOMPARE(Reading(w, 4)->text, std::string("3.970"));
+    DoubleClickCell(w, Reading(w, 5));
     QVERIFY(w.GenEdit()->IsOpen());
     PressInFocus(w, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(!w.GenEdit()->IsOpen());
     QCOMPARE(DataFileText(w.Book()), nine);
-    QCOMPARE(w.Book().CurRun().Reading(4)->text, std::string("3.980"));
+    QCOMPARE(Reading(w, 4)->text, std::string("3.980"));
     PressInFocus(w, Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(w.Book().CurRun().Reading(4)->text, std::string("3.970"));
+    QCOMPARE(Reading(w, 4)->text, std::string("3.970"));
 
     // Saved, changed, and undone back to the saved book: nothing to save.
     Item(w, "SaveRun1")->trigger();
