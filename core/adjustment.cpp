@@ -19,12 +19,11 @@ const char* const kIncomplete = "Can't adjust Level Run - incomplete turning poi
 class AdjustedCells {
  public:
   AdjustedCells(TLevelRun& run, int rowsPerPage) : run_(run) {
-    for (int page = 1; page <= run.EntryPage; ++page) {
-      const int lastRow = page < run.EntryPage ? rowsPerPage : run.EntryRow;
-      for (int row = 1; row <= lastRow; ++row)
-        rows_.push_back({page, row, run.FloatAt(page, row, slCorrection), run.FloatAt(page, row, slAdjValue),
-                         TextOf(run.CellAt(page, row, slAdjElev)), TextOf(run.CellAt(page, row, slClosure))});
-    }
+    ForEachRowUpTo({run.EntryPage, run.EntryRow}, rowsPerPage, [&](RowRef at) {
+      const auto [page, row] = at;
+      rows_.push_back({page, row, run.FloatAt(page, row, slCorrection), run.FloatAt(page, row, slAdjValue),
+                       TextOf(run.CellAt(page, row, slAdjElev)), TextOf(run.CellAt(page, row, slClosure))});
+    });
   }
   void Restore() const {
     for (const Row& r : rows_) {
