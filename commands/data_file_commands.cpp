@@ -58,15 +58,17 @@ LoadResult OpenDataFile(FieldBook& book, const std::string& path, int* firstLine
 }
 
 namespace {
-bool SameFile(const std::string& a, const std::string& b) {
+// Whether `path` names the file loaded only in part.
+bool IsPartlyLoaded(const DataFileNames& names, const std::string& path) {
   std::error_code ec;
-  return a == b || std::filesystem::equivalent(a, b, ec);
+  return !names.PartlyLoaded.empty() &&
+         (path == names.PartlyLoaded || std::filesystem::equivalent(path, names.PartlyLoaded, ec));
 }
 
 // Asked before the book is written over a file it was loaded from only in
 // part. Yes: choose another name; No: write it anyway.
 Answer AskBeforeDroppingLines(BookWindow& window, const DataFileNames& names, const std::string& path) {
-  if (names.PartlyLoaded.empty() || !SameFile(path, names.PartlyLoaded)) return Answer::No;
+  if (!IsPartlyLoaded(names, path)) return Answer::No;
   return window.ConfirmYesNoCancel(names.PartlyLoaded +
                                    " was not loaded completely: saving would drop line " +
                                    std::to_string(names.FirstLineLeftOut) +
@@ -76,7 +78,7 @@ Answer AskBeforeDroppingLines(BookWindow& window, const DataFileNames& names, co
 // Writes the book to `path`; once written, the file holds the book whole.
 bool WriteBook(FieldBook& book, DataFileNames& names, const std::string& path) {
   if (!SaveDataFile(book, path)) return false;
-  if (!names.PartlyLoaded.empty() && SameFile(path, names.PartlyLoaded)) {
+  if (IsPartlyLoaded(names, path)) {
     names.PartlyLoaded.clear();
     names.FirstLineLeftOut = 0;
   }
@@ -114,7 +116,7 @@ bool SaveRunAs1Click(FieldBook& book, DataFileNames& names) {
     if (dropping == Answer::Yes) continue;
     if (dropping == Answer::Cancel) return false;
     std::error_code ec;
-    const bool askedAlready = !names.PartlyLoaded.empty() && SameFile(*chosen, names.PartlyLoaded);
+    const bool askedAlready = IsPartlyLoaded(names, *chosen);
     if (!askedAlready && std::filesystem::exists(*chosen, ec) &&
         !window.ConfirmYesNo("Overwrite file " + *chosen))
       return false;

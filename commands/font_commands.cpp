@@ -33,10 +33,7 @@ int FixedFontSize(FontItem item) {
 }
 
 bool SaveFixedFontChoice(const std::string& settingsPath, FontItem item, std::string& error) {
-  IniFile ini(settingsPath);
-  const bool written = ini.WriteString("Config", "FontSize", FontSizeWord(item));
-  error = written ? std::string() : ini.Error();
-  return written;
+  return WriteConfigChoice(settingsPath, "FontSize", FontSizeWord(item), error);
 }
 
 bool SaveCustomFontChoice(const std::string& settingsPath, int size, const std::string& name,

@@ -42,11 +42,12 @@ long double AllowableCoefficient(int order, int measureType) {
   return AllowableError(order, measureType, measureType == 1 ? 1000.0L : 5280.0L);
 }
 
-bool EveryLineHasDistance(const std::vector<NetworkBook>& books) {
+// The first line with no distance to weigh it by; none when every line has one.
+const NetworkLine* FirstLineWithoutDistance(const std::vector<NetworkBook>& books) {
   for (const NetworkBook& b : books)
     for (const NetworkLine& l : b.lines)
-      if (!l.distance || *l.distance <= 0) return false;
-  return true;
+      if (!l.distance || *l.distance <= 0) return &l;
+  return nullptr;
 }
 
 }  // namespace
@@ -83,15 +84,11 @@ NetworkOutcome AdjustNetwork(const std::vector<NetworkBook>& books, const Networ
       return fail(b.name + " is in " + (b.measureType == 1 ? "metres" : "feet") + " but " + lead.name +
                   " in " + (lead.measureType == 1 ? "metres" : "feet"));
 
-  const bool everyDistance = EveryLineHasDistance(books);
-  bool byDistance = options.weighting == NetworkWeighting::kDistance ||
-                    (options.weighting == NetworkWeighting::kAuto && everyDistance);
-  if (byDistance && !everyDistance) {
-    for (const NetworkBook& b : books)
-      for (const NetworkLine& l : b.lines)
-        if (!l.distance || *l.distance <= 0)
-          return fail(l.source + " has no distance to weigh it by; weigh by set-ups");
-  }
+  const NetworkLine* withoutDistance = FirstLineWithoutDistance(books);
+  const bool byDistance = options.weighting == NetworkWeighting::kDistance ||
+                          (options.weighting == NetworkWeighting::kAuto && !withoutDistance);
+  if (byDistance && withoutDistance)
+    return fail(withoutDistance->source + " has no distance to weigh it by; weigh by set-ups");
   if (!byDistance) {
     for (const NetworkBook& b : books)
       for (const NetworkLine& l : b.lines)

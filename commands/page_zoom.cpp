@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "io/ini_file.h"
+#include "commands/window_settings.h"
 
 namespace kemvot {
 
@@ -38,10 +38,7 @@ PageZoom ZoomOut(double shownScale) {
 }
 
 bool SaveZoomChoice(const std::string& settingsPath, PageZoom zoom, std::string& error) {
-  IniFile ini(settingsPath);
-  const bool written = ini.WriteString("Config", "Zoom", ZoomWord(zoom));
-  error = written ? std::string() : ini.Error();
-  return written;
+  return WriteConfigChoice(settingsPath, "Zoom", ZoomWord(zoom), error);
 }
 
 }  // namespace kemvot

@@ -61,8 +61,4 @@ bool NewRunClick(FieldBook& book, ParamsDialog& dialog, DataFileNames& names) {
 
 bool Terminate(FieldBook& book, DataFileNames& names) { return SaveBeforeDiscard(book, names); }
 
-LoadResult OpenRunAtStartUp(FieldBook& book, DataFileNames& names, const std::string& path) {
-  return OpenChosenRun(book, names, path);
-}
-
 }  // namespace kemvot

@@ -33,8 +33,4 @@ bool NewRunClick(FieldBook& book, ParamsDialog& dialog, DataFileNames& names);
 // stays open rather than lose the data.
 bool Terminate(FieldBook& book, DataFileNames& names);
 
-// A data file named on the command line, opened after start-up like Open
-// does. A file that can't be read leaves the fresh window as it was.
-LoadResult OpenRunAtStartUp(FieldBook& book, DataFileNames& names, const std::string& path);
-
 }  // namespace kemvot

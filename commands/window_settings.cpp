@@ -27,6 +27,14 @@ bool WriteWindowSize(const std::string& path, int width, int height, int left, i
   return written;
 }
 
+bool WriteConfigChoice(const std::string& path, std::string_view key, std::string_view value,
+                       std::string& error) {
+  IniFile ini(path);
+  const bool written = ini.WriteString("Config", key, value);
+  error = written ? std::string() : ini.Error();
+  return written;
+}
+
 DisplayFontChoice ChooseDisplayFont(const std::string& fontSize, int customFontSize) {
   if (fontSize == "Large") return {10, FontItem::Large};
   if (fontSize == "Small") return {6, FontItem::Small};

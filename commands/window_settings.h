@@ -3,6 +3,7 @@
 // font choice) and the geometry rules of its resizing, without any toolkit.
 
 #include <string>
+#include <string_view>
 
 namespace kemvot {
 
@@ -23,6 +24,9 @@ WindowSettings ReadWindowSettings(const std::string& path, int screenWidth, int 
 
 // Writes the Size section; false with `error` set when the file could not be written.
 bool WriteWindowSize(const std::string& path, int width, int height, int left, int top, std::string& error);
+// Writes one Config key (a font or zoom choice); false with `error` set when the file could not be written.
+bool WriteConfigChoice(const std::string& path, std::string_view key, std::string_view value,
+                       std::string& error);
 
 enum class FontItem { None, Small, Medium, Large, Custom };
 

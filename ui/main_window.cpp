@@ -520,7 +520,7 @@ void TfrmLevel::StepSelectionClick(SelectionStep step) {
 
 void TfrmLevel::OpenAtStartUp(const QString& path) {
   RunCommand([&] {
-    OpenRunAtStartUp(book_, names_, path.toStdString());
+    OpenChosenRun(book_, names_, path.toStdString());
     history_.Clear(!book_.Dirty);
   });
 }
